@@ -1,0 +1,1 @@
+// App wiring: see App.h.

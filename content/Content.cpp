@@ -1,0 +1,1 @@
+// Procedural content kit; see the headers beside this file.

@@ -1,0 +1,46 @@
+// The app's service locator, handed to every scene: the one place components reach the clock,
+// the store, input, audio and the outside services. Owned by the app; scenes only borrow it.
+#pragma once
+
+namespace wumple::platform {
+
+struct Time;
+struct Screen;
+class Input;
+class Log;
+class PrefsStore;
+class Clock;
+class Random;
+class AudioOutput;
+class Vibration;
+class Analytics;
+class Notifications;
+class SocialSdk;
+class ReviewService;
+class Tweener;
+class VideoLibrary;
+class SceneManager;
+class ConsoleRegistry;
+
+struct Services {
+    Time* time = nullptr;
+    Screen* screen = nullptr;
+    Input* input = nullptr;
+    Log* log = nullptr;
+    PrefsStore* prefs = nullptr;
+    Clock* clock = nullptr;
+    Random* random = nullptr;
+    AudioOutput* audio = nullptr;
+    Vibration* vibration = nullptr;
+    Analytics* analytics = nullptr;
+    Notifications* notifications = nullptr;
+    SocialSdk* social = nullptr;
+    ReviewService* review = nullptr;
+    Tweener* tweener = nullptr;
+    VideoLibrary* video = nullptr;
+    SceneManager* scenes = nullptr;
+    // Developer mode (--dev): only then do developer keys act.
+    bool devMode = false;
+};
+
+}  // namespace wumple::platform

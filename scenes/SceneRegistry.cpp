@@ -1,0 +1,1 @@
+// Registers every scene builder of the game.

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "TestEngine.h"
+
+using namespace wumple::platform;
+using namespace wumple::platform::testing;
+
+namespace {
+
+TEST(Lifecycle, BuildThenAwakeEnableStartUpdateInCreationOrder) {
+    TestEngine t;
+    std::vector<std::string> j;
+    t.Build([&](Scene& s) {
+        for (const char* id : {"a", "b"}) {
+            auto* p = s.CreateObject(id)->AddComponent<Probe>();
+            p->journal = &j;
+            p->id = id;
+            // Nothing runs while the builder wires the scene.
+            EXPECT_TRUE(j.empty());
+        }
+    });
+    EXPECT_EQ(j, (std::vector<std::string>{"a:Awake", "a:OnEnable", "b:Awake", "b:OnEnable"}));
+    j.clear();
+    t.Frames(2);
+    EXPECT_EQ(j, (std::vector<std::string>{"a:Start", "b:Start", "a:Update", "b:Update"}));
+    EXPECT_EQ(t.scene().FindComponent<Probe>()->updates, 2);
+}
+
+TEST(Lifecycle, ActiveInHierarchyFollowsEveryAncestor) {
+    TestEngine t;
+    std::vector<std::string> j;
+    GameObject *root = nullptr, *mid = nullptr, *leaf = nullptr;
+    Probe* p = nullptr;
+    t.Build([&](Scene& s) {
+        root = s.CreateObject("root");
+        mid = s.CreateObject("mid", root);
+        leaf = s.CreateObject("leaf", mid);
+        p = leaf->AddComponent<Probe>();
+        p->journal = &j;
+        p->id = "leaf";
+        mid->SetActive(false);
+    });
+    // An inactive object's components are not even awoken.
+    EXPECT_TRUE(j.empty());
+    EXPECT_TRUE(leaf->activeSelf());
+    EXPECT_FALSE(leaf->activeInHierarchy());
+
+    mid->SetActive(true);
+    EXPECT_EQ(j, (std::vector<std::string>{"leaf:Awake", "leaf:OnEnable"}));
+    root->SetActive(false);
+    EXPECT_FALSE(leaf->activeInHierarchy());
+    EXPECT_EQ(j.back(), "leaf:OnDisable");
+    t.Frames(3);
+    EXPECT_EQ(p->updates, 0);
+
+    // Reparenting under an active parent activates it.
+    leaf->SetParent(nullptr);
+    EXPECT_TRUE(leaf->activeInHierarchy());
+    t.Frames(1);
+    EXPECT_EQ(p->updates, 1);
+
+    // A disabled component is not updated, but stays awake.
+    p->SetEnabled(false);
+    t.Frames(2);
+    EXPECT_EQ(p->updates, 1);
+    EXPECT_EQ(j.back(), "leaf:OnDisable");
+}
+
+TEST(Lifecycle, DeferredDestroyRunsAtFrameEndAfterDelay) {
+    TestEngine t;
+    std::vector<std::string> j;
+    GameObject* obj = nullptr;
+    t.Build([&](Scene& s) {
+        obj = s.CreateObject("doomed");
+        auto* p = obj->AddComponent<Probe>();
+        p->journal = &j;
+        p->id = "d";
+        s.CreateObject("child", obj)->AddComponent<Probe>();
+    });
+    t.scene().Destroy(obj, 0.5f);
+    t.Frames(29);  // 29/60 s < 0.5 s
+    ASSERT_NE(t.scene().Find("doomed"), nullptr);
+    t.Frames(1);
+    EXPECT_EQ(t.scene().Find("doomed"), nullptr);
+    EXPECT_EQ(t.scene().Find("child"), nullptr);
+    EXPECT_EQ(t.scene().FindComponents<Probe>().size(), 0u);
+    EXPECT_EQ(j[j.size() - 2], "d:OnDisable");
+    EXPECT_EQ(j.back(), "d:OnDestroy");
+}
+
+TEST(Instantiate, DeepCopiesAndRepointsReferencesInsideTheTree) {
+    TestEngine t;
+    GameObject *tmpl = nullptr, *outside = nullptr;
+    t.Build([&](Scene& s) {
+        outside = s.CreateObject("outside");
+        auto* outsideProbe = outside->AddComponent<Probe>();
+        tmpl = s.CreateObject("tmpl");
+        tmpl->SetTag("Food");
+        tmpl->transform().localPosition = {1, 2, 3};
+        auto* a = tmpl->AddComponent<Probe>();
+        GameObject* kid = s.CreateObject("kid", tmpl);
+        auto* b = kid->AddComponent<Probe>();
+        a->other = b;            // inside the tree
+        a->target = kid;         // inside the tree
+        b->other = outsideProbe; // outside: stays
+        b->target = outside;
+        tmpl->SetActive(false);
+    });
+    GameObject* copy = t.scene().Instantiate(*tmpl, outside);
+    ASSERT_NE(copy, tmpl);
+    EXPECT_EQ(copy->parent(), outside);
+    EXPECT_EQ(copy->tag(), "Food");
+    EXPECT_EQ(copy->transform().localPosition, (Vec3{1, 2, 3}));
+    EXPECT_FALSE(copy->activeSelf());
+    auto* a = copy->GetComponent<Probe>();
+    GameObject* kid = copy->Find("kid");
+    ASSERT_NE(kid, nullptr);
+    EXPECT_EQ(a->other, kid->GetComponent<Probe>());
+    EXPECT_EQ(a->target, kid);
+    EXPECT_EQ(kid->GetComponent<Probe>()->other, outside->GetComponent<Probe>());
+    EXPECT_EQ(kid->GetComponent<Probe>()->target, outside);
+    // The template is untouched.
+    EXPECT_EQ(tmpl->GetComponent<Probe>()->target, tmpl->Find("kid"));
+
+    copy->SetActive(true);
+    t.Frames(1);
+    EXPECT_EQ(a->updates, 1);
+    EXPECT_EQ(tmpl->GetComponent<Probe>()->updates, 0);
+}
+
+TEST(SceneManager, BackgroundLoadReportsProgressAndKeepsSurvivors) {
+    TestEngine t;
+    std::vector<std::string> j;
+    t.engine.scenes().Register("Next", [&](Scene& s) { s.CreateObject("fresh"); });
+    t.Build([&](Scene& s) {
+        auto* keeper = s.CreateObject("keeper");
+        keeper->DontDestroyOnLoad();
+        auto* p = keeper->AddComponent<Probe>();
+        p->journal = &j;
+        p->id = "k";
+        auto* gone = s.CreateObject("gone")->AddComponent<Probe>();
+        gone->journal = &j;
+        gone->id = "g";
+    });
+    auto load = t.engine.scenes().LoadAsync("Next");
+    ASSERT_TRUE(load);
+    EXPECT_EQ(t.engine.scenes().LoadAsync("Nope"), nullptr);
+    float last = -1;
+    int frames = 0;
+    while (!load->isDone && frames < 100) {
+        t.Frames(1);
+        EXPECT_GE(load->progress, last);
+        last = load->progress;
+        ++frames;
+    }
+    EXPECT_TRUE(load->isDone);
+    EXPECT_FLOAT_EQ(load->progress, 1.0f);
+    EXPECT_GT(frames, 1);
+    EXPECT_EQ(t.scene().name(), "Next");
+    EXPECT_NE(t.scene().Find("fresh"), nullptr);
+    EXPECT_NE(t.scene().Find("keeper"), nullptr);
+    EXPECT_EQ(t.scene().Find("gone"), nullptr);
+    EXPECT_NE(std::find(j.begin(), j.end(), "g:OnDestroy"), j.end());
+    EXPECT_EQ(std::find(j.begin(), j.end(), "k:OnDestroy"), j.end());
+    int before = t.scene().FindComponent<Probe>()->updates;
+    t.Frames(1);
+    EXPECT_EQ(t.scene().FindComponent<Probe>()->updates, before + 1);
+}
+
+}  // namespace
