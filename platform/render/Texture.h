@@ -1,0 +1,38 @@
+// RGBA8 images (textures and sprite sheets) and sprites cut from them.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/math/Math.h"
+
+namespace wumple::platform {
+
+struct Texture {
+    std::string name;
+    int width = 0, height = 0;
+    std::vector<uint8_t> pixels;  // RGBA8, row 0 at the top
+    bool repeat = true;           // wrap mode for tiling wallpapers and floors
+    bool smooth = true;           // linear filtering
+    uint32_t version = 1;
+
+    Texture() = default;
+    Texture(std::string n, int w, int h) : name(std::move(n)), width(w), height(h), pixels(size_t(w) * h * 4, 255) {}
+    void SetPixel(int x, int y, Color c);
+    Color GetPixel(int x, int y) const;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+// A rectangle of a texture, in normalised coordinates (0..1, origin top-left).
+struct Sprite {
+    std::string name;
+    TexturePtr texture;
+    Vec2 uvMin{0, 0}, uvMax{1, 1};
+};
+
+using SpritePtr = std::shared_ptr<Sprite>;
+
+}  // namespace wumple::platform

@@ -1,0 +1,64 @@
+// Interfaces of the outside services the game talks to. Desktop and headless implementations
+// live beside them; tests use the recording ones.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/clock/Clock.h"
+
+namespace wumple::platform {
+
+class Vibration {
+public:
+    virtual ~Vibration() = default;
+    virtual void Vibrate(int milliseconds) = 0;
+    // pattern: alternating off/on durations in ms; repeat: index to loop from, -1 for once.
+    virtual void VibratePattern(const std::vector<int64_t>& pattern, int repeat) = 0;
+    virtual void Cancel() = 0;
+};
+
+class Analytics {
+public:
+    virtual ~Analytics() = default;
+    virtual void Event(const std::string& name) = 0;
+    virtual void Flush() = 0;
+};
+
+struct NotificationChannel {
+    std::string id, name, description;
+};
+
+struct ScheduledNotification {
+    std::string title, body, channel;
+    DateTime deliveryTime;
+    std::string smallIcon, largeIcon;
+};
+
+class Notifications {
+public:
+    virtual ~Notifications() = default;
+    virtual void RegisterChannel(const NotificationChannel& channel) = 0;
+    virtual void CancelAll() = 0;
+    virtual void Schedule(const ScheduledNotification& n) = 0;
+    virtual std::vector<ScheduledNotification> Pending() const = 0;
+};
+
+class SocialSdk {
+public:
+    virtual ~SocialSdk() = default;
+    virtual void Initialize() = 0;
+    virtual bool IsInitialized() const = 0;
+    virtual void ActivateApp() = 0;
+};
+
+class ReviewService {
+public:
+    virtual ~ReviewService() = default;
+    // The flow is asynchronous on a phone; done reports on the game thread whether it could start.
+    virtual void RequestReview() = 0;
+    virtual void LaunchReview() = 0;
+};
+
+}  // namespace wumple::platform
