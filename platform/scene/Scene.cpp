@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/runtime/Services.h"
@@ -223,10 +224,14 @@ void Scene::DestroyNow(GameObject* obj) {
         }
         o->destroyed_ = true;
     }
+    // One pass over each list, whatever the size of the subtree.
+    std::unordered_set<const void*> gone;
     for (GameObject* o : subtree) {
-        for (auto& c : o->components_) std::erase(components_, c.get());
-        std::erase(objects_, o);
+        gone.insert(o);
+        for (auto& c : o->components_) gone.insert(c.get());
     }
+    std::erase_if(components_, [&](Component* c) { return gone.count(c) != 0; });
+    std::erase_if(objects_, [&](GameObject* o) { return gone.count(o) != 0; });
     auto& from = obj->parent_ ? obj->parent_->children_ : roots_;
     auto it = std::find_if(from.begin(), from.end(), [obj](auto& p) { return p.get() == obj; });
     if (it != from.end()) from.erase(it);

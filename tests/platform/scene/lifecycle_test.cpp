@@ -8,8 +8,8 @@ using namespace wumple::platform::testing;
 namespace {
 
 TEST(Lifecycle, BuildThenAwakeEnableStartUpdateInCreationOrder) {
+    std::vector<std::string> j;  // outlives the engine, whose teardown still writes to it
     TestEngine t;
-    std::vector<std::string> j;
     t.Build([&](Scene& s) {
         for (const char* id : {"a", "b"}) {
             auto* p = s.CreateObject(id)->AddComponent<Probe>();
@@ -27,8 +27,8 @@ TEST(Lifecycle, BuildThenAwakeEnableStartUpdateInCreationOrder) {
 }
 
 TEST(Lifecycle, ActiveInHierarchyFollowsEveryAncestor) {
+    std::vector<std::string> j;  // outlives the engine, whose teardown still writes to it
     TestEngine t;
-    std::vector<std::string> j;
     GameObject *root = nullptr, *mid = nullptr, *leaf = nullptr;
     Probe* p = nullptr;
     t.Build([&](Scene& s) {
@@ -67,8 +67,8 @@ TEST(Lifecycle, ActiveInHierarchyFollowsEveryAncestor) {
 }
 
 TEST(Lifecycle, DeferredDestroyRunsAtFrameEndAfterDelay) {
+    std::vector<std::string> j;  // outlives the engine, whose teardown still writes to it
     TestEngine t;
-    std::vector<std::string> j;
     GameObject* obj = nullptr;
     t.Build([&](Scene& s) {
         obj = s.CreateObject("doomed");
@@ -129,8 +129,8 @@ TEST(Instantiate, DeepCopiesAndRepointsReferencesInsideTheTree) {
 }
 
 TEST(SceneManager, BackgroundLoadReportsProgressAndKeepsSurvivors) {
+    std::vector<std::string> j;  // outlives the engine, whose teardown still writes to it
     TestEngine t;
-    std::vector<std::string> j;
     t.engine.scenes().Register("Next", [&](Scene& s) { s.CreateObject("fresh"); });
     t.Build([&](Scene& s) {
         auto* keeper = s.CreateObject("keeper");

@@ -1,0 +1,37 @@
+// The game's command line.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace wumple::app {
+
+struct AppOptions {
+    bool headless = false;
+    std::string scene = "Wumple";
+    std::string saveDir;  // empty: the default save directory
+    uint64_t seed = 0;
+    bool seedGiven = false;
+    double dt = 1.0 / 60.0;  // fixed frame time of headless runs
+    int64_t clockOffset = 0;
+    bool dev = false;
+    std::string tuningFile;
+    std::string scriptFile;  // "-" for standard input
+    std::string screenshot;
+    int frames = 0;  // with --screenshot: frames to render first
+    int windowWidth = 1280, windowHeight = 720;
+    bool help = false;
+    bool version = false;
+};
+
+struct ParseResult {
+    std::optional<AppOptions> options;
+    std::string error;  // set when options is empty
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace wumple::app
