@@ -123,8 +123,16 @@ SqlitePrefsStore::OpenResult SqlitePrefsStore::TryOpen(std::string& error) {
         return OpenResult::Unavailable;
     }
     sqlite3_busy_timeout(db_, options_.busyTimeoutMs);
+    // Until the file proves sound, closing must not delete its journal: it goes aside with it.
+    int persistWal = 1;
+    sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &persistWal);
     const OpenResult r = CheckAndLoad(error);
-    if (r != OpenResult::Ok) Close();
+    if (r != OpenResult::Ok) {
+        Close();
+        return r;
+    }
+    persistWal = 0;
+    sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &persistWal);
     return r;
 }
 
@@ -137,21 +145,29 @@ SqlitePrefsStore::OpenResult SqlitePrefsStore::CheckAndLoad(std::string& error) 
     if (int rc = Exec(db_, "PRAGMA journal_mode=WAL", &mode); rc != SQLITE_OK) return fail(rc);
     // WAL plus NORMAL never tears a transaction; it may only lose the last one on power loss.
     if (int rc = Exec(db_, "PRAGMA synchronous=NORMAL"); rc != SQLITE_OK) return fail(rc);
-    std::string check;
-    if (int rc = Exec(db_, "PRAGMA quick_check", &check); rc != SQLITE_OK) return fail(rc);
-    if (check != "ok") {
-        error = "integrity check: " + check;
+    // Rows someone edited past the constraints are only rows we skip; anything else is real damage.
+    sqlite3_stmt* st = nullptr;
+    if (int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &st, nullptr); rc != SQLITE_OK) return fail(rc);
+    std::string damage;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const std::string line = ColumnText(st, 0);
+        if (line != "ok" && line.rfind("CHECK constraint failed", 0) != 0 && line.rfind("NULL value in", 0) != 0 &&
+            damage.empty())
+            damage = line;
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) return fail(rc);
+    if (!damage.empty()) {
+        error = "integrity check: " + damage;
         return OpenResult::Damaged;
     }
 
     // The table must be exactly ours, or rows would be misread.
-    sqlite3_stmt* st = nullptr;
-    if (int rc = sqlite3_prepare_v2(db_, "PRAGMA table_info(prefs)", -1, &st, nullptr); rc != SQLITE_OK)
-        return fail(rc);
+    if (rc = sqlite3_prepare_v2(db_, "PRAGMA table_info(prefs)", -1, &st, nullptr); rc != SQLITE_OK) return fail(rc);
     static constexpr const char* kColumns[] = {"key", "type", "value"};
     int columns = 0;
     bool shapeOk = true;
-    int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         const std::string name = ColumnText(st, 1);
         const bool pk = sqlite3_column_int(st, 5) != 0;
