@@ -1,0 +1,20 @@
+// The real device clock (local wall time), shifted by a fixed offset so QA can jump ahead.
+#pragma once
+
+#include "platform/clock/Clock.h"
+
+namespace wumple::platform {
+
+class SystemClock : public Clock {
+public:
+    explicit SystemClock(int64_t offsetSeconds = 0) : offset_(offsetSeconds) {}
+    DateTime Now() const override;
+    // From --clock-offset: seconds added to the real time.
+    void SetOffset(int64_t seconds) { offset_ = seconds; }
+    int64_t offset() const { return offset_; }
+
+private:
+    int64_t offset_;
+};
+
+}  // namespace wumple::platform
