@@ -1,1 +1,176 @@
-// App wiring: see App.h.
+#include "app/App.h"
+
+#include <ctime>
+
+#include "platform/audio/TeeAudioOutput.h"
+#include "platform/backend/headless/RecordingAudioOutput.h"
+#include "platform/data/DataFile.h"
+#include "platform/prefs/SaveDirLock.h"
+#include "platform/prefs/SqlitePrefsStore.h"
+#include "platform/runtime/Engine.h"
+#include "platform/runtime/Random.h"
+#include "platform/services/FileNotifications.h"
+#include "platform/services/JsonlAnalytics.h"
+#include "platform/services/LogVibration.h"
+#include "platform/services/NullSocialSdk.h"
+#include "platform/services/RecordingAnalytics.h"
+#include "platform/services/RecordingReviewService.h"
+#include "platform/services/TeeAnalytics.h"
+#include "platform/services/Tweener.h"
+#include "platform/services/VideoLibrary.h"
+
+namespace wumple::app {
+
+using namespace wumple::platform;
+
+// Everything that lives for one start of the game, in the order it must be built.
+struct App::Run {
+    SaveDirLock lock;
+    std::unique_ptr<SqlitePrefsStore> prefs;
+    RecordingAudioOutput recorder;
+    std::unique_ptr<AudioOutput> device;  // the desktop mixer, if any
+    std::unique_ptr<TeeAudioOutput> tee;
+    std::unique_ptr<JsonlAnalytics> analyticsFile;
+    RecordingAnalytics analyticsRecord;
+    std::unique_ptr<TeeAnalytics> analytics;
+    std::unique_ptr<FileNotifications> notifications;
+    std::unique_ptr<LogVibration> vibration;
+    std::unique_ptr<NullSocialSdk> social;
+    RecordingReviewService review;
+    Tweener tweener;
+    VideoLibrary video;
+    Random random;
+    Services services;
+    std::unique_ptr<Engine> engine;
+};
+
+App::App(AppOptions options, bool simulatedClock)
+    : options_(std::move(options)), simulated_(simulatedClock), systemClock_(options_.clockOffset) {
+    // A simulated clock starts at the real local time (plus the QA offset).
+    simClock_.Set(systemClock_.Now());
+}
+
+App::~App() { Shutdown(); }
+
+Clock& App::deviceClock() {
+    if (simulated_) return simClock_;
+    return systemClock_;
+}
+
+void App::SetAudioFactory(std::function<std::unique_ptr<AudioOutput>()> factory) {
+    audioFactory_ = std::move(factory);
+}
+
+bool App::Start(std::string& error) {
+    if (run_) return true;
+    if (!configLoaded_) {
+        if (!options_.tuningFile.empty()) {
+            auto table = LoadDataFile(options_.tuningFile, error);
+            if (!table) return false;
+            config_.tuning = std::move(*table);
+            config_.tuningSource = options_.tuningFile;
+        }
+        saveDir_ = options_.saveDir.empty() ? DefaultSaveDir() : options_.saveDir;
+        configLoaded_ = true;
+    }
+    if (!EnsureSaveDir(saveDir_, error)) return false;
+
+    auto run = std::make_unique<Run>();
+    if (!run->lock.Acquire(saveDir_, error)) return false;
+    run->prefs = std::make_unique<SqlitePrefsStore>(saveDir_, &log_);
+    if (audioFactory_) run->device = audioFactory_();
+    AudioOutput* audio = &run->recorder;
+    if (run->device) {
+        run->tee = std::make_unique<TeeAudioOutput>(run->device.get(), &run->recorder);
+        audio = run->tee.get();
+    }
+    run->analyticsFile = std::make_unique<JsonlAnalytics>(saveDir_, &deviceClock(), &log_);
+    run->analytics = std::make_unique<TeeAnalytics>(
+        std::vector<Analytics*>{run->analyticsFile.get(), &run->analyticsRecord});
+    run->notifications = std::make_unique<FileNotifications>(saveDir_, &log_);
+    run->vibration = std::make_unique<LogVibration>(&log_);
+    run->social = std::make_unique<NullSocialSdk>(&log_);
+    run->random.Seed(options_.seedGiven ? options_.seed : static_cast<uint64_t>(std::time(nullptr)));
+
+    Services& s = run->services;
+    s.log = &log_;
+    s.prefs = run->prefs.get();
+    s.clock = &deviceClock();
+    s.random = &run->random;
+    s.audio = audio;
+    s.vibration = run->vibration.get();
+    s.analytics = run->analytics.get();
+    s.notifications = run->notifications.get();
+    s.social = run->social.get();
+    s.review = &run->review;
+    s.tweener = &run->tweener;
+    s.video = &run->video;
+    s.devMode = options_.dev;
+    run->engine = std::make_unique<Engine>(s);
+    run->recorder.SetTime(&run->engine->time());
+    run->engine->screen().width = options_.windowWidth;
+    run->engine->screen().height = options_.windowHeight;
+
+    RegisterScenes(run->engine->scenes(), config_);
+    if (!run->engine->scenes().LoadNow(options_.scene)) {
+        std::string names;
+        for (auto& n : run->engine->scenes().Names()) names += (names.empty() ? "" : ", ") + n;
+        error = "no scene named '" + options_.scene + "' (scenes: " + names + ")";
+        return false;
+    }
+    run_ = std::move(run);
+    return true;
+}
+
+void App::Shutdown() {
+    if (!run_) return;
+    run_->engine->Quit();
+    // Whatever the components did, what is in memory reaches the disk.
+    run_->prefs->Save();
+    run_->analytics->Flush();
+    run_->engine.reset();
+    run_.reset();
+}
+
+Engine& App::engine() { return *run_->engine; }
+PrefsStore& App::prefs() { return *run_->prefs; }
+
+void App::Frame(double dt) {
+    if (simulated_) simClock_.Advance(dt);
+    run_->engine->Tick(dt);
+}
+
+void App::RunFrames(int64_t n) {
+    for (int64_t i = 0; i < n && run_; ++i) Frame(options_.dt);
+}
+
+void App::ShiftClock(int64_t seconds) {
+    if (simulated_) {
+        simClock_.Shift(seconds);
+    } else {
+        options_.clockOffset += seconds;
+        systemClock_.SetOffset(options_.clockOffset);
+    }
+}
+
+bool App::Restart(int64_t seconds, std::string& error) {
+    Shutdown();
+    ShiftClock(seconds);
+    return Start(error);
+}
+
+std::vector<std::string> App::TakeAnalytics() { return run_->analyticsRecord.TakeEvents(); }
+
+std::vector<std::string> App::TakeNotifications() {
+    std::vector<std::string> out;
+    for (auto& e : run_->notifications->TakeEvents()) out.push_back(e.ToString());
+    return out;
+}
+
+std::vector<std::string> App::TakeSounds() {
+    std::vector<std::string> out;
+    for (auto& r : run_->recorder.TakeRecords()) out.push_back(r.ToString());
+    return out;
+}
+
+}  // namespace wumple::app

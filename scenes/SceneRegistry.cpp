@@ -1,1 +1,13 @@
-// Registers every scene builder of the game.
+#include "scenes/SceneRegistry.h"
+
+#include "platform/scene/SceneManager.h"
+
+namespace wumple {
+
+void RegisterScenes(platform::SceneManager& scenes, const GameConfig& config) {
+    (void)config;
+    // The main scene is still empty: it stands in until the pet moves in.
+    scenes.Register("Wumple", [](platform::Scene&) {});
+}
+
+}  // namespace wumple
