@@ -57,12 +57,14 @@ void ParticleEffect::ForEachLive(double now, Fn&& fn) const {
         for (int64_t b = 0; b < n && budget > 0; ++b, --budget) fn(kBurstStream + uint64_t(b), now - startTime_);
     }
     if (rate <= 0) return;
-    // Particle j is born at start + j / rate, before the emission end, and lives `lifetime`.
+    // Particle j is born at start + j / rate and lives `lifetime`. Births stop before the end of
+    // a non-looping effect's duration, and after the moment of Stop (a particle born in the frame
+    // of Stop was already shown, so it stays).
     const double r = rate;
-    const double end = EmissionEnd();
     double first = std::floor((now - life - startTime_) * r) + 1;
     double last = std::floor((now - startTime_) * r);
-    if (std::isfinite(end)) last = std::min(last, std::ceil((end - startTime_) * r) - 1);
+    if (!loop) last = std::min(last, std::ceil(double(duration) * r) - 1);
+    if (stopTime_ >= 0) last = std::min(last, std::floor((stopTime_ - startTime_) * r));
     first = std::max(first, 0.0);
     for (double j = first; j <= last && budget > 0; j += 1, --budget) {
         const double born = startTime_ + j / r;
