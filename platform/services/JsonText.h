@@ -1,5 +1,5 @@
-// The little JSON the outside services keep on disk: string quoting for writing by hand, and a
-// strict reader for reading it back.
+// The little JSON the outside services keep on disk: string quoting for writing by hand, a
+// strict reader for reading it back, and the date-time text they store.
 #pragma once
 
 #include <optional>
@@ -7,6 +7,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "platform/clock/Clock.h"
 
 namespace wumple::platform {
 
@@ -30,5 +32,10 @@ struct JsonValue {
 
 // nullopt for anything that is not exactly one JSON value (trailing whitespace allowed).
 std::optional<JsonValue> ParseJson(std::string_view text);
+
+// "YYYY-MM-DD HH:MM:SS", and back: anything else, or an impossible date, gives nullopt. The
+// services keep their own copy so they do not lean on how the clock is built.
+std::string DateTimeText(const DateTime& t);
+std::optional<DateTime> ParseDateTimeText(std::string_view text);
 
 }  // namespace wumple::platform

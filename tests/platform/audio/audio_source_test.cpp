@@ -20,13 +20,14 @@ AudioClipPtr MakeClip(const std::string& name, float seconds) {
 }
 
 struct AudioSourceTest : ::testing::Test {
+    RecordingAudioOutput out;  // outlives the engine, whose teardown stops the sources
     TestEngine t;
-    RecordingAudioOutput out{&t.engine.time()};
     AudioSource* src = nullptr;
     AudioClipPtr oink = MakeClip("oink", 0.5f);
 
     void SetUp() override {
         t.dt = 0.125;
+        out.SetTime(&t.engine.time());
         t.services.audio = &out;
         t.Build([&](Scene& s) {
             GameObject* pet = s.CreateObject("Pet");
