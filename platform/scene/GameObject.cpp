@@ -10,7 +10,14 @@ namespace wumple::platform {
 GameObject::GameObject(Scene* scene, std::string name)
     : scene_(scene), name_(std::move(name)), transform_(this) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    if (alive_) *alive_ = false;
+}
+
+std::shared_ptr<const bool> GameObject::aliveFlag() const {
+    if (!alive_) alive_ = std::make_shared<bool>(true);
+    return alive_;
+}
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;

@@ -96,6 +96,9 @@ public:
     bool isPersistent() const { return persistent_; }
     bool isDestroyed() const { return destroyed_; }
     uint64_t creationOrder() const { return order_; }
+    // A flag that turns false when this object is freed, for holders that may outlive it (tweens).
+    // Made on first request, so objects nobody watches pay nothing.
+    std::shared_ptr<const bool> aliveFlag() const;
 
 private:
     friend class Scene;
@@ -121,6 +124,7 @@ private:
     Transform transform_;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::shared_ptr<bool> alive_;
 };
 
 }  // namespace wumple::platform

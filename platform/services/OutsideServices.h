@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,17 +29,20 @@ public:
 
 struct NotificationChannel {
     std::string id, name, description;
+    bool operator==(const NotificationChannel&) const = default;
 };
 
 struct ScheduledNotification {
     std::string title, body, channel;
     DateTime deliveryTime;
     std::string smallIcon, largeIcon;
+    bool operator==(const ScheduledNotification&) const = default;
 };
 
 class Notifications {
 public:
     virtual ~Notifications() = default;
+    // Registering an id again replaces its name and description.
     virtual void RegisterChannel(const NotificationChannel& channel) = 0;
     virtual void CancelAll() = 0;
     virtual void Schedule(const ScheduledNotification& n) = 0;
@@ -56,9 +60,10 @@ public:
 class ReviewService {
 public:
     virtual ~ReviewService() = default;
-    // The flow is asynchronous on a phone; done reports on the game thread whether it could start.
-    virtual void RequestReview() = 0;
-    virtual void LaunchReview() = 0;
+    // The flow is asynchronous on a phone; done reports on the game thread, never from inside
+    // the call, whether it could start (request) or that the review screen closed (launch).
+    virtual void RequestReview(std::function<void(bool started)> done = {}) = 0;
+    virtual void LaunchReview(std::function<void()> done = {}) = 0;
 };
 
 }  // namespace wumple::platform

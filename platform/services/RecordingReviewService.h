@@ -1,0 +1,32 @@
+// The in-app review flow where there is no store: requests and launches are recorded, and their
+// results arrive on the game thread at the next Step, as the phone's would a moment later.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/services/OutsideServices.h"
+
+namespace wumple::platform {
+
+class RecordingReviewService : public ReviewService {
+public:
+    // What a request reports; a phone without the store app reports false.
+    bool requestSucceeds = true;
+
+    void RequestReview(std::function<void(bool started)> done = {}) override;
+    void LaunchReview(std::function<void()> done = {}) override;
+    // Delivers the results of calls made before this Step. The app calls it once a frame.
+    void Step();
+
+    int requests() const { return requests_; }
+    int launches() const { return launches_; }
+    bool hasPending() const { return !pending_.empty(); }
+
+private:
+    int requests_ = 0;
+    int launches_ = 0;
+    std::vector<std::function<void()>> pending_;
+};
+
+}  // namespace wumple::platform
