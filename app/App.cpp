@@ -138,6 +138,7 @@ PrefsStore& App::prefs() { return *run_->prefs; }
 void App::Frame(double dt) {
     if (simulated_) simClock_.Advance(dt);
     run_->engine->Tick(dt);
+    run_->review.Step();
 }
 
 void App::RunFrames(int64_t n) {
