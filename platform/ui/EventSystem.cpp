@@ -89,18 +89,13 @@ void EventSystem::ValidateHandles(std::vector<Handle*> handles) const {
 }
 
 GameObject* EventSystem::currentSelectedGameObject() const {
-    // Objects are only freed at the end of a frame, so one check per frame is enough.
-    if (selected_.obj && selectedCheckedFrame_ != scene_.frame()) {
-        ValidateHandles({&selected_});
-        selectedCheckedFrame_ = scene_.frame();
-    }
+    // It may have been destroyed since it was pressed; a scan of the scene's components, and
+    // only while something is selected.
+    ValidateHandles({&selected_});
     return selected_.obj;
 }
 
-void EventSystem::SetSelectedGameObject(GameObject* g) {
-    selected_.Set(g);
-    selectedCheckedFrame_ = scene_.frame();
-}
+void EventSystem::SetSelectedGameObject(GameObject* g) { selected_.Set(g); }
 
 void EventSystem::Process(const Input& input) {
     const auto& samples = input.samples();
@@ -108,7 +103,6 @@ void EventSystem::Process(const Input& input) {
     std::vector<Handle*> handles{&selected_};
     for (PointerState& p : pointers_) handles.insert(handles.end(), {&p.hover, &p.press, &p.drag});
     ValidateHandles(std::move(handles));
-    selectedCheckedFrame_ = scene_.frame();
     for (const PointerSample& s : samples) HandleSample(s);
 }
 

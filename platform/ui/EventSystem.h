@@ -103,7 +103,6 @@ private:
     Scene& scene_;
     std::vector<PointerState> pointers_;
     mutable Handle selected_;
-    mutable uint64_t selectedCheckedFrame_ = ~uint64_t(0);
     bool overUI_ = false;
     std::vector<Canvas*> canvases_;
     std::vector<PhysicsRaycaster*> raycasters_;
