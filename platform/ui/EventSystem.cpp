@@ -37,61 +37,66 @@ std::vector<std::size_t> HierarchyPath(const GameObject* o) {
     return path;
 }
 
+}  // namespace
+
 // Top-most raycast target in a subtree whose parent placement is `parent`. Children draw over
 // their parent and later siblings over earlier ones, so they are tried in reverse.
-GameObject* HitTree(GameObject* o, const UiPlacement& parent, Vec2 point, bool isRoot) {
+GameObject* EventSystem::HitTree(GameObject* o, const UiPlacement& parent, Vec2 point, bool isRoot) const {
     if (!o->activeInHierarchy()) return nullptr;
     UiPlacement here = parent;
-    bool hasGraphic = false;
-    for (auto& c : o->components()) {
-        Component* comp = c.get();
-        // A nested canvas is a root of its own (or hidden when disabled).
-        if (!isRoot && dynamic_cast<Canvas*>(comp)) return nullptr;
-        if (auto* rt = dynamic_cast<RectTransform*>(comp); rt && !isRoot) here.units = rt->RectIn(parent.units);
-        if (dynamic_cast<Graphic*>(comp)) hasGraphic = true;
+    if (!isRoot) {
+        // Type names rather than casts: this runs for every UI object on every pointer sample.
+        for (auto& c : o->components()) {
+            std::string_view type = c->TypeName();
+            // A nested canvas is a root of its own (or hidden when disabled).
+            if (type == Canvas::kTypeName) return nullptr;
+            if (type == RectTransform::kTypeName && !c->isDestroyed())
+                here.units = static_cast<const RectTransform*>(c.get())->RectIn(parent.units);
+        }
     }
     const auto& kids = o->children();
     for (std::size_t i = kids.size(); i-- > 0;)
         if (GameObject* hit = HitTree(kids[i].get(), here, point, false)) return hit;
-    if (!hasGraphic) return nullptr;
+    auto it = graphics_.find(o);
+    if (it == graphics_.end()) return nullptr;
     Rect screen = here.ScreenRect();
-    const auto& comps = o->components();
-    for (std::size_t i = comps.size(); i-- > 0;) {
-        auto* g = dynamic_cast<Graphic*>(comps[i].get());
-        if (g && g->raycastTarget && g->IsActiveAndEnabled() && g->HitTest(point, screen)) return o;
-    }
+    // Several graphics on one object all answer for that object: their order does not matter.
+    for (const Graphic* g : it->second)
+        if (g->raycastTarget && g->IsActiveAndEnabled() && g->HitTest(point, screen)) return o;
     return nullptr;
 }
-
-}  // namespace
 
 void EventSystem::Handle::Set(GameObject* g) {
     obj = g;
     order = g ? g->creationOrder() : 0;
+    checked = true;
 }
 
 EventSystem::EventSystem(Scene& scene) : scene_(scene) {}
 EventSystem::~EventSystem() = default;
 
-void EventSystem::ValidateHandles(std::vector<Handle*> handles) const {
-    std::erase_if(handles, [](Handle* h) { return !h->obj; });
-    if (handles.empty()) return;
-    // A handle is alive if a component of the scene still belongs to its object. Only then is
-    // the pointer safe to follow, to rule out a new object at a freed address.
-    std::vector<bool> alive(handles.size(), false);
-    for (Component* c : scene_.components()) {
-        GameObject* g = c->gameObject();
-        for (std::size_t i = 0; i < handles.size(); ++i)
-            if (handles[i]->obj == g) alive[i] = true;
-    }
-    for (std::size_t i = 0; i < handles.size(); ++i)
-        if (!alive[i] || handles[i]->obj->creationOrder() != handles[i]->order) handles[i]->Clear();
+void EventSystem::Validate(Handle& h) const {
+    h.checked = true;
+    if (!h.obj) return;
+    // Alive if a component of the scene still belongs to it. Only then is the pointer safe to
+    // follow, to rule out a new object at a freed address.
+    for (Component* c : scene_.components())
+        if (c->gameObject() == h.obj) {
+            if (h.obj->creationOrder() != h.order) break;
+            return;
+        }
+    h.Clear();
+    h.checked = true;
+}
+
+GameObject* EventSystem::Live(Handle& h) const {
+    if (h.obj && !h.checked) Validate(h);
+    return h.obj;
 }
 
 GameObject* EventSystem::currentSelectedGameObject() const {
-    // It may have been destroyed since it was pressed; a scan of the scene's components, and
-    // only while something is selected.
-    ValidateHandles({&selected_});
+    // It may have been destroyed since it was pressed (a scan, only while something is selected).
+    Validate(selected_);
     return selected_.obj;
 }
 
@@ -100,9 +105,8 @@ void EventSystem::SetSelectedGameObject(GameObject* g) { selected_.Set(g); }
 void EventSystem::Process(const Input& input) {
     const auto& samples = input.samples();
     if (samples.empty()) return;
-    std::vector<Handle*> handles{&selected_};
-    for (PointerState& p : pointers_) handles.insert(handles.end(), {&p.hover, &p.press, &p.drag});
-    ValidateHandles(std::move(handles));
+    // Objects are freed only at the end of a frame: what was alive then stays so until then.
+    for (PointerState& p : pointers_) p.hover.checked = p.press.checked = p.drag.checked = false;
     for (const PointerSample& s : samples) HandleSample(s);
 }
 
@@ -171,27 +175,27 @@ void EventSystem::HandleSample(const PointerSample& s) {
 
 void EventSystem::DragMove(PointerState& p, PointerEvent& e) {
     e.pressPosition = p.pressPosition;
-    e.pointerPress = p.press.obj;
-    e.pointerDrag = p.drag.obj;
+    e.pointerPress = Live(p.press);
+    e.pointerDrag = Live(p.drag);
     if (!p.dragging && (e.position - p.pressPosition).Length() > dragThreshold) {
         p.dragging = true;
         e.dragging = true;
-        if (p.drag.obj && p.drag.obj->activeInHierarchy()) {
+        if (e.pointerDrag && e.pointerDrag->activeInHierarchy()) {
             p.dragBegun = true;
-            Deliver(p.drag.obj, &Component::OnBeginDrag, e);
+            Deliver(e.pointerDrag, &Component::OnBeginDrag, e);
         }
     }
     e.dragging = p.dragging;
-    if (p.dragBegun) Deliver(p.drag.obj, &Component::OnDrag, e);
+    if (p.dragBegun) Deliver(e.pointerDrag, &Component::OnDrag, e);
 }
 
 void EventSystem::Release(PointerState& p, PointerEvent& e, GameObject* clickTarget) {
     e.pressPosition = p.pressPosition;
-    e.pointerPress = p.press.obj;
-    e.pointerDrag = p.drag.obj;
+    e.pointerPress = Live(p.press);
+    e.pointerDrag = Live(p.drag);
     e.dragging = p.dragging;
-    GameObject* press = p.press.obj;
-    GameObject* drag = p.dragBegun ? p.drag.obj : nullptr;
+    GameObject* press = e.pointerPress;
+    GameObject* drag = p.dragBegun ? e.pointerDrag : nullptr;
     bool click = !p.dragging && press && clickTarget == press;
     p.pressed = p.dragging = p.dragBegun = false;
     p.press.Clear();
@@ -202,8 +206,9 @@ void EventSystem::Release(PointerState& p, PointerEvent& e, GameObject* clickTar
 }
 
 void EventSystem::SetHover(PointerState& p, GameObject* target, PointerEvent& e) {
-    if (p.hover.obj == target) return;
-    GameObject* old = p.hover.obj;
+    // Comparing is safe without a check: target is alive, so a match on both is the same object.
+    if (target ? p.hover.obj == target && p.hover.order == target->creationOrder() : !p.hover.obj) return;
+    GameObject* old = Live(p.hover);
     p.hover.Set(target);
     Deliver(old, &Component::OnPointerExit, e);
     Deliver(target, &Component::OnPointerEnter, e);
@@ -263,6 +268,7 @@ GameObject* EventSystem::RaycastUI(Vec2 screen, bool& blocked) const {
 }
 
 std::vector<Canvas*> EventSystem::CanvasesInDrawOrder() const {
+    if (canvases_.size() == 1) return canvases_[0]->IsActiveAndEnabled() ? canvases_ : std::vector<Canvas*>{};
     std::vector<std::pair<Canvas*, std::vector<std::size_t>>> keyed;
     keyed.reserve(canvases_.size());
     for (Canvas* c : canvases_)
@@ -296,6 +302,18 @@ void EventSystem::SetOpenDropdown(Dropdown* d) {
 
 void EventSystem::ClearOpenDropdown(Dropdown* d) {
     if (openDropdown_ == d) openDropdown_ = nullptr;
+}
+
+void EventSystem::AddGraphic(const Graphic* g) {
+    auto& list = graphics_[g->gameObject()];
+    if (std::find(list.begin(), list.end(), g) == list.end()) list.push_back(g);
+}
+
+void EventSystem::RemoveGraphic(const Graphic* g) {
+    auto it = graphics_.find(g->gameObject());
+    if (it == graphics_.end()) return;
+    std::erase(it->second, g);
+    if (it->second.empty()) graphics_.erase(it);
 }
 
 void EventSystem::AddCollider2D(Collider2D* c) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/math/Math.h"
@@ -18,8 +19,10 @@ class Component;
 class Canvas;
 class Collider2D;
 class Dropdown;
+class Graphic;
 class PhysicsRaycaster;
 struct PointerSample;
+struct UiPlacement;
 struct PointerEvent;
 
 class EventSystem {
@@ -55,6 +58,8 @@ public:
     void RemoveCanvas(Canvas* c);
     void AddRaycaster(PhysicsRaycaster* r);
     void RemoveRaycaster(PhysicsRaycaster* r);
+    void AddGraphic(const Graphic* g);
+    void RemoveGraphic(const Graphic* g);
     void AddCollider2D(Collider2D* c);
     void RemoveCollider2D(Collider2D* c);
     // One list is open at a time; opening another closes the first.
@@ -67,6 +72,7 @@ private:
     struct Handle {
         GameObject* obj = nullptr;
         uint64_t order = 0;
+        bool checked = false;  // known alive this frame
         void Set(GameObject* g);
         void Clear() { *this = {}; }
     };
@@ -92,19 +98,24 @@ private:
     void HandleSample(const PointerSample& s);
     Hit Raycast(Vec2 screen) const;
     GameObject* RaycastUI(Vec2 screen, bool& blocked) const;
+    GameObject* HitTree(GameObject* o, const UiPlacement& parent, Vec2 point, bool isRoot) const;
     void DragMove(PointerState& p, PointerEvent& e);
     void Release(PointerState& p, PointerEvent& e, GameObject* clickTarget);
     void SetHover(PointerState& p, GameObject* target, PointerEvent& e);
     void Deliver(GameObject* obj, Handler fn, const PointerEvent& e);
     void DeliverTrigger(Collider2D* self, Collider2D* other, bool enter);
     bool Registered2D(const Collider2D* c) const;
-    void ValidateHandles(std::vector<Handle*> handles) const;
+    // The handle's object if it still exists (checked at most once a frame), else null.
+    GameObject* Live(Handle& h) const;
+    void Validate(Handle& h) const;
 
     Scene& scene_;
     std::vector<PointerState> pointers_;
     mutable Handle selected_;
     bool overUI_ = false;
     std::vector<Canvas*> canvases_;
+    // Enabled graphics by object: the hit test looks there instead of casting components.
+    std::unordered_map<const GameObject*, std::vector<const Graphic*>> graphics_;
     std::vector<PhysicsRaycaster*> raycasters_;
     Dropdown* openDropdown_ = nullptr;
     std::vector<Collider2D*> colliders2D_;

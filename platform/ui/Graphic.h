@@ -18,6 +18,9 @@ public:
     // In screen pixels (origin top-left).
     Rect ScreenRect() const;
 
+    // Overrides call these first: the event system only tests objects with an enabled graphic.
+    void OnEnable() override;
+    void OnDisable() override;
     void Reflect(Reflector& r) override;
 };
 

@@ -8,6 +8,16 @@
 
 namespace wumple::platform {
 
+namespace {
+// By exact type name, not a cast: placement runs up the tree for every rect asked for.
+template <class T>
+const T* Exact(const GameObject& o) {
+    for (auto& c : o.components())
+        if (c->TypeName() == T::kTypeName && !c->isDestroyed()) return static_cast<const T*>(c.get());
+    return nullptr;
+}
+}  // namespace
+
 Rect UiPlacement::ScreenRect() const {
     return {units.x * scale, screenHeight - (units.y + units.height) * scale, units.width * scale,
             units.height * scale};
@@ -23,7 +33,7 @@ Rect RectTransform::RectIn(const Rect& p) const {
 }
 
 UiPlacement RectTransform::PlacementOf(const GameObject& obj) {
-    if (const Canvas* c = obj.GetComponent<Canvas>()) return {c->UnitRect(), c->Scale(), c->ScreenSize().y};
+    if (const Canvas* c = Exact<Canvas>(obj)) return {c->UnitRect(), c->Scale(), c->ScreenSize().y};
     UiPlacement p;
     if (obj.parent()) {
         p = PlacementOf(*obj.parent());
@@ -32,7 +42,7 @@ UiPlacement RectTransform::PlacementOf(const GameObject& obj) {
         float w = s ? float(s->width) : 1280, h = s ? float(s->height) : 720;
         p = {{0, 0, w, h}, 1, h};
     }
-    if (const RectTransform* rt = obj.GetComponent<RectTransform>()) p.units = rt->RectIn(p.units);
+    if (const RectTransform* rt = Exact<RectTransform>(obj)) p.units = rt->RectIn(p.units);
     return p;
 }
 
