@@ -6,7 +6,8 @@
 
 namespace wumple::platform {
 
-class Canvas : public Component {
+// Final: the layout and hit test look it up by exact type for speed.
+class Canvas final : public Component {
     WUMPLE_COMPONENT(Canvas)
 public:
     // Layouts are authored at this size; by default the canvas scales so that its height fits

@@ -18,7 +18,8 @@ struct UiPlacement {
     Rect ScreenRect() const;
 };
 
-class RectTransform : public Component {
+// Final: the layout and hit test look it up by exact type for speed.
+class RectTransform final : public Component {
     WUMPLE_COMPONENT(RectTransform)
 public:
     // Anchors are fractions of the parent rect (0,0 bottom-left, 1,1 top-right). Equal anchors

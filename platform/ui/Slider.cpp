@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "platform/ui/Graphic.h"
 #include "platform/ui/PointerEvent.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/scene/GameObject.h"

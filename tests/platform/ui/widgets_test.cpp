@@ -147,3 +147,30 @@ TEST(Widgets, ScrollRectDragsItsContentWithinRange) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Widgets, CopiedButtonIsLiveWithoutTheOriginalsListeners) {
+    UiTest t;
+    GameObject* prefab = nullptr;
+    int originalClicks = 0;
+    t.Build([&](Scene& s) {
+        GameObject* canvas = AddCanvas(s);
+        prefab = AddImage(s, canvas, "prefab", {0, 0, 100, 100});
+        auto* b = prefab->AddComponent<Button>();
+        b->targetGraphic = prefab->GetComponent<Image>();
+        b->onClick.AddListener([&] { ++originalClicks; });
+    });
+    GameObject* copy = t.scene().Instantiate(*prefab, prefab->parent());
+    PlaceAt(copy, {200, 0, 100, 100});
+    auto* b = copy->GetComponent<Button>();
+    EXPECT_EQ(b->targetGraphic, copy->GetComponent<Image>());
+    EXPECT_EQ(b->onClick.listenerCount(), 0u);
+    int copyClicks = 0;
+    b->onClick.AddListener([&] { ++copyClicks; });
+    t.Tap({250, 50});
+    EXPECT_EQ(copyClicks, 1);
+    EXPECT_EQ(originalClicks, 0);
+}
+
+}  // namespace
