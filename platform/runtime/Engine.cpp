@@ -40,6 +40,7 @@ void Engine::Tick(double realDt) {
     if (services_.tweener) services_.tweener->Step(time_.deltaTime);
     if ((s = scenes_.active())) {
         s->physics().Step(time_.deltaTime);
+        s->eventSystem().StepTriggers2D();
         s->LateUpdateAll();
         s->ProcessDestroyQueue(time_.time);
     }

@@ -110,7 +110,7 @@ public:
     // Operations: a member function with int/float/bool/string parameters.
     template <class C, class R, class... A>
     void Op(std::string_view name, C* self, R (C::*fn)(A...)) {
-        OpInfo op{std::string(name), static_cast<int>(sizeof...(A))};
+        OpInfo op{std::string(name), static_cast<int>(sizeof...(A)), {}};
         op.call = [self, fn](const OpArgs& args, std::string& error) -> std::string {
             return Invoke<C, R, std::decay_t<A>...>(self, fn, args, error, std::index_sequence_for<A...>{});
         };
