@@ -19,6 +19,7 @@ public:
     virtual ColliderShape shape() const = 0;
     void Reflect(Reflector& r) override;
     void OnEnable() override;
+    void OnAdoptedByScene() override { OnEnable(); }
     void OnDisable() override;
 };
 

@@ -69,6 +69,11 @@ public:
     virtual void OnTriggerEnter2D(Collider2D&) {}
     virtual void OnTriggerExit2D(Collider2D&) {}
 
+    // The object survived a scene change and now lives in a new scene: components that register
+    // with per-scene systems (colliders, graphics, canvases) register again. Only called on
+    // components that are active and enabled.
+    virtual void OnAdoptedByScene() {}
+
     bool enabled() const { return enabled_; }
     void SetEnabled(bool e);
     bool IsActiveAndEnabled() const;

@@ -357,6 +357,8 @@ void Scene::AdoptPersistentRoots(std::vector<std::unique_ptr<GameObject>> roots)
     std::sort(comps.begin(), comps.end(), byOrder);
     objects_.insert(objects_.begin(), objs.begin(), objs.end());
     components_.insert(components_.begin(), comps.begin(), comps.end());
+    for (Component* c : comps)
+        if (c->enableDelivered_ && !c->destroyed_) c->OnAdoptedByScene();
 }
 
 void Scene::DestroyAll() {

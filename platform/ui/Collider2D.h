@@ -16,6 +16,7 @@ public:
     virtual Rect ScreenRect() const = 0;
 
     void OnEnable() override;
+    void OnAdoptedByScene() override { OnEnable(); }
     void OnDisable() override;
     void Reflect(Reflector& r) override;
 };

@@ -20,6 +20,7 @@ public:
 
     // Overrides call these first: the event system only tests objects with an enabled graphic.
     void OnEnable() override;
+    void OnAdoptedByScene() override { OnEnable(); }
     void OnDisable() override;
     void Reflect(Reflector& r) override;
 };

@@ -22,6 +22,7 @@ public:
     bool Raycast(Vec2 screen, RaycastHit& hit) const;
 
     void OnEnable() override;
+    void OnAdoptedByScene() override { OnEnable(); }
     void OnDisable() override;
     void Reflect(Reflector& r) override;
 };
