@@ -15,7 +15,7 @@ constexpr float kMaxStep = 0.1f;
 constexpr int kMaxSubsteps = 8;
 // Bodies are left this deep in what they rest on, so the contact persists from frame to frame.
 constexpr float kSlop = 0.005f;
-constexpr int kSolverRounds = 4;
+constexpr int kSolverRounds = 8;
 
 bool PairLess(const Collider* a, const Collider* b) {
     if (a->creationOrder() != b->creationOrder()) return a->creationOrder() < b->creationOrder();
@@ -181,7 +181,7 @@ void SimplePhysicsWorld::ShiftBody(Rigidbody* body, Vec3 delta) {
 void SimplePhysicsWorld::Solve() {
     ShapeContact c;
     for (int round = 0; round < kSolverRounds; ++round) {
-        bool pushed = false;
+        bool changed = false;
         for (std::size_t i = 0; i < entries_.size(); ++i) {
             for (std::size_t j = i + 1; j < entries_.size(); ++j) {
                 Entry& a = entries_[i];
@@ -196,13 +196,14 @@ void SimplePhysicsWorld::Solve() {
                 if (float push = c.depth - kSlop; push > 0) {
                     if (ima > 0) ShiftBody(a.body, n * (push * ima / sum));
                     if (imb > 0) ShiftBody(b.body, n * (-push * imb / sum));
-                    pushed = true;
+                    changed = true;
                 }
                 // Take away the approach speed (no bounce) and some sliding speed with it.
                 Vec3 rel = (a.dynamic ? a.body->velocity : Vec3{}) - (b.dynamic ? b.body->velocity : Vec3{});
                 float vn = Dot(rel, n);
                 if (vn >= 0) continue;
                 float jn = -vn / sum;
+                if (-vn > 1e-4f) changed = true;
                 Vec3 impulse = n * jn;
                 Vec3 tangent = rel - n * vn;
                 float vt = tangent.Length();
@@ -211,7 +212,7 @@ void SimplePhysicsWorld::Solve() {
                 if (imb > 0) b.body->velocity -= impulse * imb;
             }
         }
-        if (!pushed) break;
+        if (!changed) break;
     }
     for (Rigidbody* b : bodies_) {
         if (b->shift_ == Vec3{}) continue;
