@@ -1,12 +1,9 @@
 #include "platform/physics/BoxCollider.h"
 
-#include "platform/physics/Geometry.h"
-#include "platform/scene/GameObject.h"
-
 namespace wumple::platform {
 
 bool BoxCollider::GetWorldShape(WorldShape& out) const {
-    out = MakeBoxShape(gameObject()->transform().WorldMatrix(), center, size);
+    PlaceShape(out, size.x, size.y, size.z, 0, [this](const Mat4& m) { return MakeBoxShape(m, center, size); });
     return true;
 }
 

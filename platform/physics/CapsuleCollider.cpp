@@ -1,12 +1,10 @@
 #include "platform/physics/CapsuleCollider.h"
 
-#include "platform/physics/Geometry.h"
-#include "platform/scene/GameObject.h"
-
 namespace wumple::platform {
 
 bool CapsuleCollider::GetWorldShape(WorldShape& out) const {
-    out = MakeCapsuleShape(gameObject()->transform().WorldMatrix(), center, radius, height, direction);
+    PlaceShape(out, radius, height, static_cast<float>(direction), 0,
+               [this](const Mat4& m) { return MakeCapsuleShape(m, center, radius, height, direction); });
     return true;
 }
 

@@ -277,6 +277,7 @@ WorldShape MakeSphereShape(const Mat4& world, Vec3 center, float radius) {
     Vec3 r{s.radius, s.radius, s.radius};
     s.boundsMin = s.center - r;
     s.boundsMax = s.center + r;
+    s.boundingRadius = s.radius;
     return s;
 }
 
@@ -296,6 +297,7 @@ WorldShape MakeBoxShape(const Mat4& world, Vec3 center, Vec3 size) {
     }
     s.boundsMin = s.center - ext;
     s.boundsMax = s.center + ext;
+    s.boundingRadius = s.halfExtents.Length();
     return s;
 }
 
@@ -313,6 +315,7 @@ WorldShape MakeCapsuleShape(const Mat4& world, Vec3 center, float radius, float 
     Vec3 r{s.radius, s.radius, s.radius};
     s.boundsMin = Min(s.p0, s.p1) - r;
     s.boundsMax = Max(s.p0, s.p1) + r;
+    s.boundingRadius = half + s.radius;
     return s;
 }
 
@@ -375,6 +378,12 @@ bool ShapesOverlap(const WorldShape& a, const WorldShape& b, ShapeContact& out) 
 
 bool RaycastShape(const WorldShape& s, const Ray& ray, float maxDistance, float& distance, Vec3& normal) {
     const Vec3 o = ray.origin, d = ray.direction;
+    {
+        // Cheap miss first: the ray against the bounding sphere.
+        Vec3 oc = s.center - o;
+        float along = Dot(oc, d), br = s.boundingRadius;
+        if (along < -br || along - br > maxDistance || oc.LengthSquared() - along * along > br * br) return false;
+    }
     float t = 0;
     Vec3 n{};
     switch (s.type) {

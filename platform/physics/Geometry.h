@@ -3,9 +3,10 @@
 #pragma once
 
 #include "platform/math/Math.h"
-#include "platform/physics/Collider.h"
 
 namespace wumple::platform {
+
+enum class ColliderShape { Sphere, Box, Capsule };
 
 struct WorldShape {
     ColliderShape type = ColliderShape::Sphere;
@@ -15,6 +16,7 @@ struct WorldShape {
     float radius = 0;                                  // sphere, capsule
     Vec3 p0{}, p1{};                                   // capsule: ends of the inner segment
     Vec3 boundsMin{}, boundsMax{};
+    float boundingRadius = 0;  // about center
 
     void Translate(Vec3 d);
     // Half of the thinnest dimension: how far the shape may move in one go without skipping a wall.

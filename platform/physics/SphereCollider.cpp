@@ -1,12 +1,9 @@
 #include "platform/physics/SphereCollider.h"
 
-#include "platform/physics/Geometry.h"
-#include "platform/scene/GameObject.h"
-
 namespace wumple::platform {
 
 bool SphereCollider::GetWorldShape(WorldShape& out) const {
-    out = MakeSphereShape(gameObject()->transform().WorldMatrix(), center, radius);
+    PlaceShape(out, radius, 0, 0, 0, [this](const Mat4& m) { return MakeSphereShape(m, center, radius); });
     return true;
 }
 
