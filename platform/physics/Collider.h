@@ -2,11 +2,13 @@
 // trigger flag. Colliders register with the scene's physics world while active and enabled.
 #pragma once
 
+#include <cstring>
 #include <vector>
 
 #include "platform/math/Math.h"
 #include "platform/physics/Geometry.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace wumple::platform {
 
@@ -46,7 +48,7 @@ private:
     mutable bool hasPlaced_ = false;
 };
 
-// One contact of a collision: the other collider, a point and the normal towards this object.
+// One contact of a collision: a point and the normal towards this object.
 struct ContactPoint {
     Vec3 point{};
     Vec3 normal{};
@@ -58,14 +60,6 @@ struct Collision {
     std::vector<ContactPoint> contacts;
     Vec3 relativeVelocity{};  // this side's velocity minus the other's, just before contact
 };
-
-}  // namespace wumple::platform
-
-#include <cstring>
-
-#include "platform/scene/GameObject.h"
-
-namespace wumple::platform {
 
 template <class Make>
 void Collider::PlaceShape(WorldShape& out, float p0, float p1, float p2, float p3, Make make) const {

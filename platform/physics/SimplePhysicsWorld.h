@@ -5,6 +5,10 @@
 // (static against static is never checked). A collider that is disabled, deactivated or destroyed
 // while touching something just leaves the pair set: no exit event is sent for it, and if it comes
 // back while still overlapping the pair starts again with a fresh enter event.
+//
+// Contacts are inelastic with Coulomb friction; kinematic bodies push as if standing still. A
+// frame longer than 0.1 s is simulated as 0.1 s, and fast bodies take substeps so they do not
+// pass through thin shapes.
 #pragma once
 
 #include <cstdint>
