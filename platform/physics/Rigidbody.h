@@ -34,6 +34,7 @@ public:
 
     void Reflect(Reflector& r) override;
     void OnEnable() override;
+    void OnAdoptedByScene() override { OnEnable(); }
     void OnDisable() override;
 
 private:
