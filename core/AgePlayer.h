@@ -1,0 +1,65 @@
+// The pet's age stage and stage timer: 0 gift box, 1 egg, 2..12 growing, 13 the last stage.
+// Decides when the pet grows and runs the growth sequences.
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/Component.h"
+
+namespace wumple {
+
+class Wumple;
+class TimeGame;
+class AgeFloat;
+class Gift;
+class Stage01;
+class EnableMenuAge;
+class TutorialWumple;
+class TutorialPrefs;
+class GameSound;
+
+class AgePlayer : public platform::Component {
+    WUMPLE_COMPONENT(AgePlayer)
+public:
+    int age = 0;
+    float ageFloat = 0;
+    bool readyForNextStage = false;
+    float timeFor_0_Stage = 3;
+    std::vector<platform::GameObject*> PlayerStages;  // one model per stage; last stage = size - 1
+    platform::GameObject* EffectGroth = nullptr;
+    float AnimationClipGrowth = 2.0f;  // length of the growth clip, seconds
+    float HungerNorm = 0;
+    std::vector<platform::Component*> DisableScripts;
+    bool inBath = false;
+
+    Wumple* wumple = nullptr;
+    TimeGame* timeGame = nullptr;
+    AgeFloat* ageFloatComponent = nullptr;
+    Gift* gift = nullptr;
+    Stage01* Stage01_0 = nullptr;
+    Stage01* Stage01_1 = nullptr;
+    EnableMenuAge* enableMenuAge = nullptr;
+    TutorialWumple* tutorialWumple = nullptr;
+    TutorialPrefs* tutorialPrefs = nullptr;
+    GameSound* gameSound = nullptr;
+    platform::GameObject* tutorialObject = nullptr;
+
+    int LastStage() const { return static_cast<int>(PlayerStages.size()) - 1; }
+    // The care stages: 2 up to the stage before the last.
+    bool IsCareStage() const { return age >= 2 && age < LastStage(); }
+
+    void SavePrefsAgePlayer();
+    void EffectGrowPlay();
+    void PlusAgeFloat();
+    void ResetAge();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override;
+    void Reflect(platform::Reflector& r) override;
+};
+
+}  // namespace wumple

@@ -1,0 +1,52 @@
+// The pet's five needs (0..100, 100 = satisfied): they drain at the rate of the age band, are
+// saved at every pause, focus loss and quit, and catch up on the time spent away.
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace wumple {
+
+class SpeedValueParam;
+class TimeGame;
+class AgePlayer;
+class Bedroom;
+class ParametrsMain;
+
+class Wumple : public platform::Component {
+    WUMPLE_COMPONENT(Wumple)
+public:
+    float hunger = 100;
+    float happiness = 100;
+    float toilet = 100;
+    float sleep = 100;
+    float sick = 100;  // health
+
+    bool IsSleepQuit = false;         // the pet was asleep when the app was left
+    float _pauseParametrsTime = 0;    // time away measured on the last resume
+
+    SpeedValueParam* speedValueParam = nullptr;
+    TimeGame* timeGame = nullptr;
+    AgePlayer* agePlayer = nullptr;
+    Bedroom* bedroom = nullptr;  // null until the bedroom exists: the pet counts as awake
+    ParametrsMain* parametrsMain = nullptr;
+
+    void UpdateStatus();          // start-up catch-up
+    void SavePrefsWumple();
+    void LoadAfterPauseFocus();   // resume catch-up
+    void TimerNullHunger();
+    void TimerNullHappiness();
+    void TimerNullToilet();
+    void TimerNullSleep();
+    void TimerNullSick();
+
+    bool IsAsleep() const;
+
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override;
+    void Reflect(platform::Reflector& r) override;
+};
+
+}  // namespace wumple
