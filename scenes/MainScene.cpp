@@ -253,11 +253,13 @@ Core BuildCore(Scene& s, const MainTuning& t) {
     c.focusAge = gm->AddComponent<FocusPauseFloatAge>();
     c.menus = gm->AddComponent<EnableMenuAge>();
     c.saveAll = gm->AddComponent<SaveAllPrefs>();
+    // Here rather than on the tutorial object, which hides once the tutorial is over: the
+    // developer reset must still reach it.
+    c.tutorialPrefs = gm->AddComponent<TutorialPrefs>();
 
     // After the age component, so the tutorial starts knowing the restored stage.
     GameObject* tut = s.CreateObject("Tutorial");
     c.tutorial = tut->AddComponent<TutorialWumple>();
-    c.tutorialPrefs = tut->AddComponent<TutorialPrefs>();
 
     c.speed->agePlayer = c.agePlayer;
     c.wumple->speedValueParam = c.speed;

@@ -1,0 +1,78 @@
+// The real executable end to end: a pet left alone for half an hour comes back hungrier, and
+// broken tuning stops the game before it starts.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "platform/prefs/TempDir.h"
+
+using wumple::platform::testing::ReadFile;
+using wumple::platform::testing::TempDir;
+using wumple::platform::testing::WriteFile;
+
+namespace {
+
+struct GameRun {
+    int rc = -1;
+    std::string out, err;
+    // "T.f = v" lines of the output.
+    std::map<std::string, std::string> values;
+};
+
+GameRun Wumple(const TempDir& dir, const std::string& args, const std::string& script) {
+    const char* bin = std::getenv("WUMPLE_BINARY_DIR");
+    EXPECT_NE(bin, nullptr) << "run through ctest";
+    WriteFile(dir / "script", script);
+    const std::string cmd = std::string(bin ? bin : ".") + "/app/wumple --headless --save-dir " + dir.path +
+                            "/save " + args + " --script " + (dir / "script") + " >" + (dir / "out") + " 2>" +
+                            (dir / "err");
+    GameRun r;
+    const int status = std::system(cmd.c_str());
+    r.rc = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = ReadFile(dir / "out");
+    r.err = ReadFile(dir / "err");
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);)
+        if (auto eq = line.find(" = "); eq != std::string::npos) r.values[line.substr(0, eq)] = line.substr(eq + 3);
+    return r;
+}
+
+TEST(Executable, HalfAnHourAwayDrainsTheNeeds) {
+    TempDir dir;
+    GameRun r = Wumple(dir, "", R"(frames 1
+set AgePlayer.age 3
+set TutorialWumple.FINISH_tutoial 1
+frames 1
+set Wumple.hunger 80
+set Wumple.toilet 80
+restart 1800
+frames 1
+get TimeGame.exitTime
+get AgePlayer.age
+get Wumple.hunger
+get Wumple.toilet
+get SpeedValueParam.timeNullHunger
+)");
+    ASSERT_EQ(r.rc, 0) << r.err;
+    EXPECT_NEAR(std::stod(r.values["TimeGame.exitTime"]), 1800, 1) << r.out;
+    EXPECT_EQ(r.values["AgePlayer.age"], "4") << "stage 3 lasts 10 minutes: it ran out while away";
+    // Shipped tuning: a young pet's hunger empties in 240 minutes, its toilet in 264.
+    const double band = std::stod(r.values["SpeedValueParam.timeNullHunger"]);
+    ASSERT_EQ(band, 240 * 60);
+    EXPECT_NEAR(std::stod(r.values["Wumple.hunger"]), 80 - 1800 * 100 / band, 0.1);
+    EXPECT_NEAR(std::stod(r.values["Wumple.toilet"]), 80 - 1800 * 100 / (1.1 * band), 0.1);
+}
+
+TEST(Executable, BrokenTuningStopsTheGameWithTheFileAndLine) {
+    TempDir dir;
+    WriteFile(dir / "bad.toml", "[needs]\ntimeNull_2_4 = 100\ntimeNull_5_7 = \"slow\"\n");
+    GameRun r = Wumple(dir, "--tuning " + (dir / "bad.toml"), "frames 1\n");
+    EXPECT_EQ(r.rc, 2);
+    EXPECT_NE(r.err.find(dir / "bad.toml" + ":3: needs.timeNull_5_7 must be a number"), std::string::npos) << r.err;
+}
+
+}  // namespace

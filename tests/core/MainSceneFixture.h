@@ -1,0 +1,107 @@
+// The real main scene on a headless engine: a save that outlives restarts (in memory, or an
+// SQLite file reopened at every start), a device clock that only moves when told, recorded
+// analytics and vibration, and real frames.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/AgeFloat.h"
+#include "core/AgePlayer.h"
+#include "core/TimeGame.h"
+#include "core/Wumple.h"
+#include "platform/clock/ManualClock.h"
+#include "platform/prefs/MemoryPrefsStore.h"
+#include "platform/prefs/SqlitePrefsStore.h"
+#include "platform/runtime/Engine.h"
+#include "platform/runtime/Log.h"
+#include "platform/services/RecordingAnalytics.h"
+#include "platform/services/RecordingVibration.h"
+#include "scenes/MainScene.h"
+#include "scenes/SceneRegistry.h"
+#include "tutorial/TutorialWumple.h"
+
+namespace wumple::testing {
+
+using namespace wumple::platform;
+
+inline const DateTime kMorning{2024, 5, 1, 10, 0, 0};
+
+struct MainGame {
+    Log log;
+    ManualClock clock{kMorning};
+    RecordingAnalytics analytics;
+    RecordingVibration vibration;
+    GameConfig config;
+    std::string sqliteDir;  // set: the save is an SQLite file in this directory
+    std::unique_ptr<PrefsStore> prefs;
+    Services services;
+    std::unique_ptr<Engine> engine;
+    double dt = 1.0 / 60.0;
+    bool devMode = false;
+
+    MainGame() {
+        log.SetMinimumLevel(Log::Level::Error);
+        config.main = ShippedTuning();
+        prefs = std::make_unique<MemoryPrefsStore>();
+    }
+    ~MainGame() { Stop(); }
+
+    // Builds the scene on the current save; nothing has run but Awake and OnEnable.
+    Scene& Start() {
+        if (!sqliteDir.empty()) {
+            prefs.reset();
+            prefs = std::make_unique<SqlitePrefsStore>(sqliteDir, &log);
+        }
+        services = Services{};
+        services.log = &log;
+        services.prefs = prefs.get();
+        services.clock = &clock;
+        services.analytics = &analytics;
+        services.vibration = &vibration;
+        services.devMode = devMode;
+        engine = std::make_unique<Engine>(services);
+        engine->scenes().Register("Wumple", [this](Scene& s) { BuildMainScene(s, config); });
+        engine->scenes().LoadNow("Wumple");
+        return *engine->scene();
+    }
+    // Quits as the player closing the game does: every save hook runs.
+    void Stop() {
+        if (!engine) return;
+        engine->Quit();
+        engine.reset();
+    }
+    // Closes the game, lets `seconds` of wall-clock time pass, and starts it again.
+    Scene& Restart(int64_t seconds) {
+        Stop();
+        clock.Advance(seconds);
+        return Start();
+    }
+    void Frames(int n = 1) {
+        for (int i = 0; i < n; ++i) engine->Tick(dt);
+    }
+    // Game time stands still from the next frame on (frames still run).
+    void Freeze() { engine->time().timeScale = 0; }
+
+    Scene& scene() { return *engine->scene(); }
+    template <class T>
+    T& Get() {
+        T* c = scene().FindComponent<T>();
+        EXPECT_NE(c, nullptr) << T::kTypeName;
+        return *c;
+    }
+    Wumple& pet() { return Get<Wumple>(); }
+    AgePlayer& age() { return Get<AgePlayer>(); }
+
+    // A save of a pet at `stage`, with needs and the tutorial as given, written `secondsAgo` ago.
+    void SaveStage(int stage, float need = 80, bool tutorialFinished = true) {
+        prefs->SetInt("_age", stage);
+        prefs->SetFloat("ageFloat", 0);
+        for (const char* key : {"_hunger", "_happiness", "_toilet", "_sleep", "_sick"}) prefs->SetFloat(key, need);
+        prefs->SetInt("FINISH_tutoial", tutorialFinished ? 1 : 0);
+        const std::string now = clock.Now().ToString();
+        for (const char* key : {"LastTime", "LastTimeParametrs", "LastTimeFloat"}) prefs->SetString(key, now);
+    }
+};
+
+}  // namespace wumple::testing

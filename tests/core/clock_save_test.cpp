@@ -1,0 +1,151 @@
+// The game clock, the time-away rule, saving at every way out, catching up on return, and the
+// developer reset key.
+#include <gtest/gtest.h>
+
+#include "MainSceneFixture.h"
+#include "core/ElapsedSeconds.h"
+#include "core/FocusPauseFloatAge.h"
+#include "core/SaveAllPrefs.h"
+#include "core/SpeedValueParam.h"
+#include "platform/prefs/TempDir.h"
+
+using namespace wumple;
+using namespace wumple::testing;
+
+namespace {
+
+TEST(ElapsedSeconds, CountsTheWholeSpanAndNeverGoesBack) {
+    struct Case {
+        const char* what;
+        int64_t shift;
+        int64_t expected;
+    } cases[] = {
+        {"same day, 2 min 5 s later", 125, 125},
+        {"exactly a day", 86400, 86400},
+        {"25 hours", 25 * 3600, 90000},
+        {"ten days and a bit", 10 * 86400 + 7, 864007},
+        {"clock set back 30 min", -1800, 0},
+        {"no time", 0, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ElapsedSecondsBetween(kMorning, kMorning.AddSeconds(c.shift)), c.expected) << c.what;
+
+    MemoryPrefsStore prefs;
+    ManualClock clock{kMorning};
+    EXPECT_EQ(ElapsedSeconds(prefs, "LastTime", clock), 0) << "absent";
+    prefs.SetString("LastTime", "yesterday-ish");
+    EXPECT_EQ(ElapsedSeconds(prefs, "LastTime", clock), 0) << "unreadable";
+    StampNow(prefs, "LastTime", clock);
+    clock.Advance(3725);
+    EXPECT_EQ(ElapsedSeconds(prefs, "LastTime", clock), 3725);
+}
+
+TEST(TimeGame, AddsTheTimeAwayToTheTotalGameTimeAtStart) {
+    struct Case {
+        int64_t away;
+        float exitTime;
+    } cases[] = {{0, 0}, {125, 125}, {25 * 3600, 90000}, {-1800, 0}};
+    for (const Case& c : cases) {
+        MainGame g;
+        g.Start();
+        EXPECT_EQ(g.Get<TimeGame>().exitTime, 0) << "first run";
+        g.Frames(30);
+        const float played = g.Get<TimeGame>().generalTime;
+        EXPECT_NEAR(played, 0.5f, 1e-4f);
+        g.Restart(c.away);
+        TimeGame& t = g.Get<TimeGame>();
+        EXPECT_EQ(t.exitTime, c.exitTime) << c.away;
+        EXPECT_FLOAT_EQ(t.generalTime, played + c.exitTime) << c.away;
+        g.Frames(1);
+        EXPECT_NEAR(t.time, g.dt, 1e-6) << "the scene's own clock starts at 0";
+    }
+}
+
+TEST(Saving, EveryWayOutWritesTheWholeStateToDisk) {
+    const char* keys[] = {"_hunger", "_happiness", "_toilet", "_sleep", "_sick", "IsSleep", "LastTimeParametrs",
+                          "_age", "ageFloat", "LastTimeFloat", "_time", "_generalTime", "LastTime",
+                          "FINISH_tutoial", "isNeedToKitchen"};
+    for (const char* way : {"pause", "focus loss", "quit", "SaveAllPrefsAll"}) {
+        platform::testing::TempDir dir;
+        MainGame g;
+        g.sqliteDir = dir.path;
+        g.Start();
+        g.Frames(2);
+        g.pet().hunger = 42;  // before hatching the needs are pinned, so write straight after the frame
+        const std::string w = way;
+        if (w == "pause") g.engine->Pause(true);
+        if (w == "focus loss") g.engine->Focus(false);
+        if (w == "quit") g.engine->Quit();
+        if (w == "SaveAllPrefsAll") g.Get<SaveAllPrefs>().SaveAllPrefsAll();
+        // A second connection sees only what reached the file.
+        SqlitePrefsStore disk(dir.path, &g.log);
+        for (const char* key : keys) EXPECT_TRUE(disk.HasKey(key)) << way << ": " << key;
+        EXPECT_EQ(disk.GetFloat("_hunger"), 42) << way;
+        EXPECT_EQ(disk.GetString("LastTime"), kMorning.ToString()) << way;
+    }
+}
+
+TEST(SaveAllPrefs, RunsTheSavesInTheMainScenesOrder) {
+    MainGame g;
+    g.Start();
+    EXPECT_EQ(g.Get<SaveAllPrefs>().RoutineNames(),
+              (std::vector<std::string>{"AgePlayer.SavePrefsAgePlayer", "Wumple.SavePrefsWumple",
+                                        "TimeGame.SavePrefsTimeGame", "TutorialPrefs.SavePrefs"}));
+}
+
+TEST(Saving, ReturningFromAPauseCatchesUpOnTheNeedsAndTheStageTimer) {
+    for (const char* way : {"pause", "focus"}) {
+        MainGame g;
+        g.SaveStage(3, 80);
+        g.Start();
+        g.Frames(1);
+        const bool pause = std::string(way) == "pause";
+        pause ? g.engine->Pause(true) : g.engine->Focus(false);
+        const float hunger = g.prefs->GetFloat("_hunger");
+        const float timer = g.prefs->GetFloat("ageFloat");
+        g.clock.Advance(600);
+        pause ? g.engine->Pause(false) : g.engine->Focus(true);
+        const auto& rate = g.Get<SpeedValueParam>();
+        EXPECT_FLOAT_EQ(g.pet()._pauseParametrsTime, 600) << way;
+        EXPECT_FLOAT_EQ(g.pet().hunger, hunger - 600 * rate.speedValueHunger) << way;
+        EXPECT_FLOAT_EQ(g.age().ageFloat, timer + 600) << way;
+        EXPECT_FLOAT_EQ(g.Get<FocusPauseFloatAge>()._pauseAgeFloatTime, 600) << way;
+
+        // A clock set back while away gives nothing back.
+        pause ? g.engine->Pause(true) : g.engine->Focus(false);
+        const float saved = g.pet().hunger;
+        g.clock.Advance(-3600);
+        pause ? g.engine->Pause(false) : g.engine->Focus(true);
+        EXPECT_FLOAT_EQ(g.pet().hunger, saved) << way;
+    }
+}
+
+TEST(DeveloperReset, TheZKeyActsOnlyInDeveloperMode) {
+    for (bool dev : {false, true}) {
+        MainGame g;
+        g.devMode = dev;
+        g.SaveStage(5);
+        g.prefs->SetFloat("_generalTime", 5000);
+        g.Start();
+        g.Frames(1);
+        g.engine->input().QueueKeyDown("Z");
+        g.Frames(1);
+        g.engine->input().QueueKeyUp("Z");
+        g.Frames(1);
+        if (dev) {
+            EXPECT_EQ(g.age().age, 0);
+            EXPECT_TRUE(g.age().PlayerStages[0]->activeSelf());
+            EXPECT_FALSE(g.age().PlayerStages[5]->activeSelf());
+            EXPECT_LT(g.Get<TimeGame>().generalTime, 1.0f);
+            EXPECT_FALSE(g.Get<TutorialWumple>().FINISH_tutoial);
+            EXPECT_FALSE(g.prefs->HasKey("_age"));
+        } else {
+            EXPECT_EQ(g.age().age, 5);
+            EXPECT_TRUE(g.age().PlayerStages[5]->activeSelf());
+            EXPECT_GT(g.Get<TimeGame>().generalTime, 5000.0f);
+            EXPECT_TRUE(g.Get<TutorialWumple>().FINISH_tutoial);
+            EXPECT_TRUE(g.prefs->HasKey("_age"));
+        }
+    }
+}
+
+}  // namespace

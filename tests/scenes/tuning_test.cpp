@@ -1,0 +1,83 @@
+// The tuning files: the shipped and the quick one check out; a broken one is refused with the
+// file, the line and what is wrong.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/data/DataFile.h"
+#include "scenes/SceneRegistry.h"
+
+using namespace wumple;
+
+namespace {
+
+int LineOf(const std::string& text, const std::string& needle) {
+    auto at = text.find(needle);
+    EXPECT_NE(at, std::string::npos) << needle;
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
+}
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+    auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+TEST(Tuning, TheShippedAndTheQuickFilesCheckOut) {
+    GameConfig shipped;
+    std::string error;
+    ASSERT_TRUE(LoadGameConfig("", shipped, error)) << error;
+    EXPECT_EQ(shipped.tuningSource, "data/tuning.toml");
+    const MainTuning& t = *shipped.main;
+    EXPECT_GE(t.timeNull_2_4, 120) << "hunger empties over hours";
+    EXPECT_LE(t.stageMinutes[0], 10) << "the first stage passes in minutes";
+    EXPECT_GE(t.stageMinutes[10], 120) << "later stages take hours";
+    EXPECT_EQ(t.amounts.size(), 11u);
+
+    const char* src = std::getenv("WUMPLE_SOURCE_DIR");
+    ASSERT_NE(src, nullptr);
+    GameConfig quick;
+    ASSERT_TRUE(LoadGameConfig(std::string(src) + "/data/quick.toml", quick, error)) << error;
+    for (float minutes : quick.main->stageMinutes) EXPECT_LE(minutes, 1.0f) << "quick stages last at most a minute";
+}
+
+TEST(Tuning, ABrokenValueNamesItsLine) {
+    const std::string good(ShippedTuningText());
+    struct Case {
+        std::string from, to;
+        std::string message;
+        std::string lineOf;  // the text whose line the error points at
+    } cases[] = {
+        {"timeNull_8 = 480.0", "", "[needs] has no timeNull_8", "[needs]"},
+        {"timeNull_2_4 = 240.0", "timeNull_2_4 = \"fast\"", "needs.timeNull_2_4 must be a number", "timeNull_2_4 ="},
+        {"HungerNorm = 20.0", "HungerNorm = 100",
+         "needs.HungerNorm must be at least 0 and below 100 need points, got 100", "HungerNorm ="},
+        {"age7 = 90.0", "age7 = 0", "age.age7 must be above 0 and at most 525600 minutes, got 0", "age7 ="},
+        {"eggTaps = 5", "eggTaps = 2.5", "age.eggTaps must be a whole number", "eggTaps ="},
+        {"eggTaps = 5", "eggTaps = 0", "age.eggTaps must be from 1 to 100, got 0", "eggTaps ="},
+        {"age14 = 720.0", "age14 = 720.0\nage15 = 1.0", "unknown key age.age15", "age15"},
+        {"AddToiletCount = 30.0", "AddToiletCount = -1", "amounts.AddToiletCount must be at least 0", "AddToiletCount"},
+        {"[amounts]", "[amount]", "unknown key .amount", "[amount]"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = Replace(good, c.from, c.to);
+        std::string error;
+        auto table = platform::ParseDataText(text, "bad.toml", error);
+        ASSERT_TRUE(table) << error;
+        EXPECT_FALSE(ReadMainTuning(*table, "bad.toml", error)) << c.to;
+        const std::string where = "bad.toml:" + std::to_string(LineOf(text, c.lineOf)) + ": ";
+        EXPECT_EQ(error.rfind(where + c.message, 0), 0u) << "got: " << error;
+    }
+    std::string error;
+    auto table = platform::ParseDataText("[needs]\ntimeNull_2_4 = 1\n", "short.toml", error);
+    ASSERT_TRUE(table);
+    EXPECT_FALSE(ReadMainTuning(*table, "short.toml", error));
+    EXPECT_EQ(error.rfind("short.toml:1: [needs] has no timeNull_5_7", 0), 0u) << error;
+    GameConfig none;
+    EXPECT_FALSE(LoadGameConfig("/nonexistent/tuning.toml", none, error));
+    EXPECT_EQ(error, "/nonexistent/tuning.toml: cannot be read");
+}
+
+}  // namespace
