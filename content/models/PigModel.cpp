@@ -130,8 +130,9 @@ GameObject* PigModel::Build(ModelBuilder& b, GameObject* parent, std::string nam
     // Legs: capsules hanging from the hips down to the floor, with darker hooves.
     const float legH = hipY;
     auto legMesh = m.Transformed(m.Capsule(legR, legH, 16, 6), Key("pig-leg:%g:%g", legR, legH), {0, -legH * 0.5f, 0});
-    auto hoofMesh = m.Transformed(m.Capsule(legR * 1.04f, legR * 1.3f, 16, 6), Key("pig-hoof:%g", legR),
-                                  {0, -legH + legR * 0.62f, 0});
+    // A flattened ball a touch wider than the leg, resting on the floor.
+    auto hoofMesh = m.Transformed(m.Sphere(legR * 1.05f, 16, 10), Key("pig-hoof:%g:%g", legR, legH),
+                                  {0, -legH + legR * 0.63f, 0}, {}, {1, 0.6f, 1});
     const float lx = 0.17f * bs, lz = 0.19f * bs;
     const std::pair<const char*, Vec3> legs[] = {
         {"LegFL", {-lx, hipY, lz}}, {"LegFR", {lx, hipY, lz}}, {"LegBL", {-lx, hipY, -lz}}, {"LegBR", {lx, hipY, -lz}}};

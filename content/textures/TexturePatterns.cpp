@@ -212,7 +212,9 @@ TexturePtr TexturePatterns::EggShell(Color shell, Color speckle, int crackLevel,
         // Slightly warmer towards the bottom (v grows downwards over the egg).
         Color c = Lerp(shell, Shade(shell, 0.94f), y / s);
         for (const Spot& sp : spots) {
-            float d = std::hypot(WrapDelta(x - sp.c.x, s), WrapDelta(y - sp.c.y, s));
+            float dx = WrapDelta(x - sp.c.x, s), dy = WrapDelta(y - sp.c.y, s);
+            if (std::abs(dx) > sp.r + 2 || std::abs(dy) > sp.r + 2) continue;
+            float d = std::hypot(dx, dy);
             c = Lerp(c, speckle, 0.85f * (1.0f - Smoothstep(sp.r - 1.5f, sp.r + 1.0f, d)));
         }
         float fine = Smoothstep(0.8f, 0.86f, PeriodicNoise(x / s * 64, y / s * 64, 64, seed + 3));
@@ -223,8 +225,15 @@ TexturePtr TexturePatterns::EggShell(Color shell, Color speckle, int crackLevel,
         for (int ci = 0; ci < crackLevel; ++ci) {
             const auto& line = cracks[ci];
             int segs = std::min(int(line.size()) - 1, 4 + 5 * (crackLevel - ci));
-            for (int k = 0; k < segs; ++k)
-                for (float wrap : {-s, 0.0f, s}) d = std::min(d, SegmentDistance({x + wrap, y}, line[k], line[k + 1]));
+            for (int k = 0; k < segs; ++k) {
+                Vec2 a = line[k], b = line[k + 1];
+                if (y < std::min(a.y, b.y) - 5 || y > std::max(a.y, b.y) + 5) continue;
+                for (float wrap : {-s, 0.0f, s}) {
+                    float px = x + wrap;
+                    if (px < std::min(a.x, b.x) - 5 || px > std::max(a.x, b.x) + 5) continue;
+                    d = std::min(d, SegmentDistance({px, y}, a, b));
+                }
+            }
         }
         float width = 0.8f + 0.3f * float(crackLevel);
         float ink = 1.0f - Smoothstep(width - 0.75f, width + 0.75f, d);
