@@ -453,6 +453,10 @@ void GlRenderer::Render(Scene& scene, int width, int height) {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
+    if (cullBackFaces) {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+    }
     for (const DrawItem& item : opaque_) Draw(item);
     stats_.opaqueDraws = static_cast<int>(opaque_.size());
 
@@ -460,7 +464,6 @@ void GlRenderer::Render(Scene& scene, int width, int height) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     // Inside faces first, then outside faces, so a see-through bubble blends in the right order.
-    // Opaque meshes stay two-sided: a mesh wound the wrong way still shows.
     glEnable(GL_CULL_FACE);
     for (const DrawItem& item : transparent_) {
         glCullFace(GL_FRONT);

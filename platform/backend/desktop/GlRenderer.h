@@ -47,6 +47,10 @@ public:
     void Render(Scene& scene, int width, int height);
     const RenderStats& stats() const { return stats_; }
 
+    // Skip the back faces of opaque meshes (counter-clockwise is the front). Off by default so a
+    // mesh wound the other way still shows; on, a software renderer draws about a third faster.
+    bool cullBackFaces = false;
+
     // Billboards of one effect; sprite null draws the soft round dot. Public so anything that
     // makes particles can draw them.
     void DrawParticles(const std::vector<Particle>& particles, const Sprite* sprite);

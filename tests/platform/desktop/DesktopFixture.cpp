@@ -1,9 +1,24 @@
 #include "DesktopFixture.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
 namespace wumple::platform::testing {
+
+void PinLoadedLibraries() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && info->dlpi_name[0]) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
 
 namespace {
 // One square face of side 1 whose front (counter-clockwise side) looks along n.

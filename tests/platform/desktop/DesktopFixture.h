@@ -24,6 +24,10 @@ MeshPtr UnitCube();
 // A unit square facing -Z (towards a camera behind it), for see-through panes.
 MeshPtr FacingQuad();
 
+// The GL driver is unloaded when the last window closes, and the leak checker then counts its
+// caches as lost; keeping every library loaded for the whole run avoids that false report.
+void PinLoadedLibraries();
+
 struct Image {
     int width = 0, height = 0;
     std::vector<unsigned char> rgba;
@@ -83,6 +87,7 @@ protected:
         o.vsync = false;
         std::string error;
         if (!fe.Open(o, error)) GTEST_SKIP() << "no OpenGL window here: " << error;
+        PinLoadedLibraries();
     }
 
     Scene& Build(const std::function<void(Scene&)>& builder) { return t.Build(builder); }
