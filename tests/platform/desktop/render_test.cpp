@@ -1,6 +1,7 @@
 #include <imgui.h>
 
 #include "DesktopFixture.h"
+#include "platform/render/ParticleEffect.h"
 
 namespace wumple::platform::testing {
 namespace {
@@ -134,3 +135,39 @@ TEST_F(DesktopTest, FontsCoverLatinExtendedAndCyrillic) {
 
 }  // namespace
 }  // namespace wumple::platform::testing
+
+#if defined(WUMPLE_HAS_PARTICLES)
+namespace wumple::platform::testing {
+namespace {
+
+// A burst of big slow yellow dots in front of the camera shows up as soft billboards.
+TEST_F(DesktopTest, ParticlesDrawAsSoftDots) {
+    ParticleEffect* fx = nullptr;
+    Build([&](Scene& s) {
+        s.renderSettings().backgroundColor = kBackground;
+        AddCameraAndLight(s);
+        GameObject* o = s.CreateObject("Sparkles");
+        fx = o->AddComponent<ParticleEffect>();
+        fx->burst = 30;
+        fx->rate = 0;
+        fx->lifetime = 100;
+        fx->speed = 0;
+        fx->spreadDegrees = 0;
+        fx->size = 1.5f;
+        fx->loop = false;
+        fx->startColor = fx->endColor = Color(1, 1, 0, 1);
+    });
+    fx->Play();
+    Image img = Shoot("particles");
+    EXPECT_GT(fe.renderer().stats().particles, 0);
+    const unsigned char* centre = img.At(160, 120);
+    EXPECT_GT(centre[0], 200);
+    EXPECT_GT(centre[1], 200);
+    EXPECT_LT(centre[2], 100);
+    const unsigned char* corner = img.At(5, 5);
+    EXPECT_NEAR(corner[2], 153, 2);
+}
+
+}  // namespace
+}  // namespace wumple::platform::testing
+#endif
