@@ -111,6 +111,7 @@ struct MoodFixture : GameFixture {
             emo->currentFood = dishHolder;
         });
         SetStage(5);
+        t.Frames(1);
     }
 
     void SetStage(int n) {

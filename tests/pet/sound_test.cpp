@@ -70,7 +70,7 @@ TEST_F(SoundTest, ListsPlayInOrderAndTheFirstClipTwiceAtEachWrap) {
     EXPECT_EQ(sound->CurrTablewareSound, sound->TablewareAudio[0]);
     for (int tap = 0; tap < 8; ++tap) sound->MousesAudioPlay();
     EXPECT_THAT(Sounds(), ElementsAreArray(mice));
-    EXPECT_EQ(sound->a, 1);
+    EXPECT_EQ(sound->a, 0);  // the last tap was a wrap
 }
 
 TEST_F(SoundTest, RadioStepsThroughTracksAndASilentSlot) {
