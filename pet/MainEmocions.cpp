@@ -1,6 +1,7 @@
 #include "pet/MainEmocions.h"
 
 #include "core/AgePlayer.h"
+#include "core/ParametrsMain.h"
 #include "core/Wumple.h"
 #include "pet/Bedroom.h"
 #include "pet/GameSound.h"
@@ -44,7 +45,7 @@ bool MainEmocions::FoodOnTable() const {
 }
 
 void MainEmocions::Start() {
-    addHappyLongTouch = ReadFloatField(parametrsMain, "addHappyLongTouch", addHappyLongTouch);
+    if (parametrsMain) addHappyLongTouch = parametrsMain->addHappyLongTouch;
 }
 
 void MainEmocions::Update() {

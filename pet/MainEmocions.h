@@ -19,6 +19,7 @@ class AgePlayer;
 class Wumple;
 class Bedroom;
 class GameSound;
+class ParametrsMain;
 
 class MainEmocions : public platform::Component {
     WUMPLE_COMPONENT(MainEmocions)
@@ -51,11 +52,11 @@ public:
     AgePlayer* agePlayer = nullptr;
     Wumple* wumple = nullptr;
     Bedroom* bedroom = nullptr;  // null: awake
+    ParametrsMain* parametrsMain = nullptr;  // null: addHappyLongTouch keeps its default
     // Read by field name, so any component with the flag will do; null means "not on the
-    // toilet", "no gift-food effect", and the tuning table's default stroke amount.
-    platform::Component* bathroom = nullptr;      // bool IsToilet
-    platform::Component* giftFoods = nullptr;     // bool Isbe
-    platform::Component* parametrsMain = nullptr;  // float addHappyLongTouch
+    // toilet" and "no gift-food effect".
+    platform::Component* bathroom = nullptr;   // bool IsToilet
+    platform::Component* giftFoods = nullptr;  // bool Isbe
     ::wumple::GameSound* GameSound = nullptr;
     platform::GameObject* kitchenRoom = nullptr;  // null: the kitchen is not shown
     platform::GameObject* currentFood = nullptr;  // the dish holder; a child means food on the table

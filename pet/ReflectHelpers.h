@@ -32,9 +32,8 @@ void ReflectAssets(platform::Reflector& r, std::string_view name, const std::vec
     });
 }
 
-// Reads a bool or float field of any component by its registered name; the fallback when the
-// component is null or has no such field.
+// Reads a bool field of any component by its registered name; the fallback when the component is
+// null or has no such field.
 bool ReadBoolField(platform::Component* c, std::string_view field, bool fallback = false);
-float ReadFloatField(platform::Component* c, std::string_view field, float fallback = 0.0f);
 
 }  // namespace wumple
