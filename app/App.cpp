@@ -4,7 +4,6 @@
 
 #include "platform/audio/TeeAudioOutput.h"
 #include "platform/backend/headless/RecordingAudioOutput.h"
-#include "platform/data/DataFile.h"
 #include "platform/prefs/SaveDirLock.h"
 #include "platform/prefs/SqlitePrefsStore.h"
 #include "platform/runtime/Engine.h"
@@ -64,11 +63,10 @@ void App::SetAudioFactory(std::function<std::unique_ptr<AudioOutput>()> factory)
 bool App::Start(std::string& error) {
     if (run_) return true;
     if (!configLoaded_) {
-        if (!options_.tuningFile.empty()) {
-            auto table = LoadDataFile(options_.tuningFile, error);
-            if (!table) return false;
-            config_.tuning = std::move(*table);
-            config_.tuningSource = options_.tuningFile;
+        // Tuning that does not check out stops the game before anything runs.
+        if (!LoadGameConfig(options_.tuningFile, config_, error)) {
+            configError_ = true;
+            return false;
         }
         saveDir_ = options_.saveDir.empty() ? DefaultSaveDir() : options_.saveDir;
         configLoaded_ = true;

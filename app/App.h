@@ -33,6 +33,8 @@ public:
     // Delivers quit (every save hook runs), flushes and tears down. Safe to call twice.
     void Shutdown();
     bool running() const { return static_cast<bool>(run_); }
+    // The last Start failed on the tuning values (the game exits 2 then).
+    bool configError() const { return configError_; }
 
     // The desktop front end plugs its mixer in; the recorder still sees every sound.
     void SetAudioFactory(std::function<std::unique_ptr<platform::AudioOutput>()> factory);
@@ -67,6 +69,7 @@ private:
     std::string saveDir_;
     GameConfig config_;
     bool configLoaded_ = false;
+    bool configError_ = false;
     std::function<std::unique_ptr<platform::AudioOutput>()> audioFactory_;
     std::unique_ptr<Run> run_;
 };

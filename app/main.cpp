@@ -44,7 +44,7 @@ int HeadlessMain(const AppOptions& options) {
     std::string error;
     if (!app.Start(error)) {
         std::fprintf(stderr, "wumple: %s\n", error.c_str());
-        return 1;
+        return app.configError() ? 2 : 1;
     }
     int rc = 0;
     if (scripted) {

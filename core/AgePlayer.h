@@ -2,9 +2,15 @@
 // Decides when the pet grows and runs the growth sequences.
 #pragma once
 
+#include <functional>
 #include <vector>
 
+#include "platform/audio/AudioClip.h"
 #include "platform/scene/Component.h"
+
+namespace wumple::platform {
+class AudioSource;
+}
 
 namespace wumple {
 
@@ -17,6 +23,8 @@ class EnableMenuAge;
 class TutorialWumple;
 class TutorialPrefs;
 class GameSound;
+class ParametrsMain;
+class MoveBath;
 
 class AgePlayer : public platform::Component {
     WUMPLE_COMPONENT(AgePlayer)
@@ -43,6 +51,15 @@ public:
     TutorialPrefs* tutorialPrefs = nullptr;
     GameSound* gameSound = nullptr;
     platform::GameObject* tutorialObject = nullptr;
+    ParametrsMain* parametrsMain = nullptr;
+
+    // Whether the gift box has been opened (the gift's finishGift). Left empty, there is no
+    // gift to wait for and the box opens as soon as its time is up.
+    std::function<bool()> giftOpen;
+    // The growth effect's sound: the stage-magic clip on the pet's voice source. Either may be
+    // null; the effect then plays silently.
+    platform::AudioSource* emotionAudio = nullptr;
+    platform::AudioClipPtr stageMagicClip;
 
     int LastStage() const { return static_cast<int>(PlayerStages.size()) - 1; }
     // The care stages: 2 up to the stage before the last.
@@ -60,6 +77,19 @@ public:
     void OnApplicationFocus(bool focused) override;
     void OnApplicationQuit() override;
     void Reflect(platform::Reflector& r) override;
+
+private:
+    bool GiftOpen() const { return giftOpen ? giftOpen() : true; }
+    void RefreshInBath();
+    void Grow();
+    void GrowStep(int next);
+    void ShowOnlyModel(int stage);
+    platform::Sequence GrowthEffect();
+    platform::Sequence NewStageSequence(int stage);
+    platform::Sequence EndStageSequence();
+    void SendStageEvent(int stage);
+
+    std::vector<MoveBath*> stageBaths_;  // the bath flag of each stage model, if it has one
 };
 
 }  // namespace wumple

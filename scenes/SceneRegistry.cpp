@@ -1,13 +1,26 @@
 #include "scenes/SceneRegistry.h"
 
+#include "platform/data/DataFile.h"
 #include "platform/scene/SceneManager.h"
+#include "scenes/MainScene.h"
 
 namespace wumple {
 
+bool LoadGameConfig(const std::string& tuningFile, GameConfig& config, std::string& error) {
+    const std::string source = tuningFile.empty() ? kShippedTuningName : tuningFile;
+    auto table = tuningFile.empty() ? platform::ParseDataText(std::string(ShippedTuningText()), source, error)
+                                    : platform::LoadDataFile(tuningFile, error);
+    if (!table) return false;
+    auto main = ReadMainTuning(*table, source, error);
+    if (!main) return false;
+    config.tuning = std::move(*table);
+    config.tuningSource = source;
+    config.main = std::move(main);
+    return true;
+}
+
 void RegisterScenes(platform::SceneManager& scenes, const GameConfig& config) {
-    (void)config;
-    // The main scene is still empty: it stands in until the pet moves in.
-    scenes.Register("Wumple", [](platform::Scene&) {});
+    scenes.Register("Wumple", [config](platform::Scene& scene) { BuildMainScene(scene, config); });
 }
 
 }  // namespace wumple

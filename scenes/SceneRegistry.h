@@ -6,6 +6,8 @@
 
 #include <toml++/toml.h>
 
+#include "scenes/MainTuning.h"
+
 namespace wumple::platform {
 class SceneManager;
 }
@@ -17,7 +19,13 @@ struct GameConfig {
     // Tuning values loaded from --tuning (or the shipped data files); empty table when none.
     toml::table tuning;
     std::string tuningSource;
+    // The main scene's values, checked; empty means the shipped ones.
+    std::optional<MainTuning> main;
 };
+
+// Reads and checks the tuning: tuningFile, or the shipped tuning when it is empty. False with
+// error = "FILE:LINE: what is wrong"; the game must not start then.
+bool LoadGameConfig(const std::string& tuningFile, GameConfig& config, std::string& error);
 
 void RegisterScenes(platform::SceneManager& scenes, const GameConfig& config);
 

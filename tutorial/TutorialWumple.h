@@ -6,12 +6,17 @@
 
 namespace wumple {
 
+class AgePlayer;
+
 class TutorialWumple : public platform::Component {
     WUMPLE_COMPONENT(TutorialWumple)
 public:
     bool FINISH_tutoial = false;
     bool isNeedToKitchen = false;
 
+    AgePlayer* agePlayer = nullptr;
+
+    void Start() override;
     void Reflect(platform::Reflector& r) override;
 };
 

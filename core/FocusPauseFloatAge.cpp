@@ -1,0 +1,47 @@
+#include "core/FocusPauseFloatAge.h"
+
+#include "core/AgePlayer.h"
+#include "core/ElapsedSeconds.h"
+#include "platform/prefs/PrefsStore.h"
+#include "platform/runtime/Services.h"
+
+namespace wumple {
+
+void FocusPauseFloatAge::CatchUp() {
+    auto& s = services();
+    _pauseAgeFloatTime = static_cast<float>(ElapsedSeconds(*s.prefs, "LastTimeFloat", *s.clock));
+    if (agePlayer) agePlayer->ageFloat = s.prefs->GetFloat("ageFloat") + _pauseAgeFloatTime;
+}
+
+void FocusPauseFloatAge::SaveAndFlush() {
+    if (agePlayer) agePlayer->SavePrefsAgePlayer();
+    services().prefs->Save();
+}
+
+void FocusPauseFloatAge::Start() { CatchUp(); }
+
+void FocusPauseFloatAge::OnApplicationPause(bool paused) {
+    if (paused) {
+        SaveAndFlush();
+    } else {
+        CatchUp();
+    }
+}
+
+void FocusPauseFloatAge::OnApplicationFocus(bool focused) {
+    if (!focused) {
+        SaveAndFlush();
+    } else {
+        CatchUp();
+    }
+}
+
+void FocusPauseFloatAge::OnApplicationQuit() { SaveAndFlush(); }
+
+void FocusPauseFloatAge::Reflect(platform::Reflector& r) {
+    Component::Reflect(r);
+    r.Field("_pauseAgeFloatTime", _pauseAgeFloatTime);
+    r.Field("agePlayer", agePlayer);
+}
+
+}  // namespace wumple

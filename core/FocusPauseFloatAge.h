@@ -1,0 +1,29 @@
+// Adds the time spent away to the stage timer at start and on every return to the game, and
+// saves the stage timer when the player leaves.
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace wumple {
+
+class AgePlayer;
+
+class FocusPauseFloatAge : public platform::Component {
+    WUMPLE_COMPONENT(FocusPauseFloatAge)
+public:
+    float _pauseAgeFloatTime = 0;  // seconds away measured at the last start or return
+    AgePlayer* agePlayer = nullptr;
+
+    void CatchUp();
+
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override;
+    void Reflect(platform::Reflector& r) override;
+
+private:
+    void SaveAndFlush();
+};
+
+}  // namespace wumple

@@ -1,0 +1,42 @@
+#include "core/SaveAllPrefs.h"
+
+#include "platform/prefs/PrefsStore.h"
+#include "platform/runtime/Services.h"
+
+namespace wumple {
+
+void SaveAllPrefs::SaveAllPrefsAll() {
+    for (const Routine& r : routines)
+        if (r.save && !(r.owner && r.owner->isDestroyed())) r.save();
+    services().prefs->Save();
+}
+
+std::vector<std::string> SaveAllPrefs::RoutineNames() const {
+    std::vector<std::string> out;
+    for (const Routine& r : routines) out.push_back(r.name);
+    return out;
+}
+
+void SaveAllPrefs::SaveAndFlush() {
+    SaveAllPrefsAll();
+    services().prefs->Save();
+}
+
+void SaveAllPrefs::OnApplicationPause(bool paused) {
+    if (paused) SaveAndFlush();
+}
+
+void SaveAllPrefs::OnApplicationFocus(bool focused) {
+    if (!focused) SaveAndFlush();
+}
+
+void SaveAllPrefs::OnApplicationQuit() { SaveAndFlush(); }
+
+void SaveAllPrefs::Reflect(platform::Reflector& r) {
+    Component::Reflect(r);
+    names_ = RoutineNames();
+    r.Field("routines", names_);
+    r.Op("SaveAllPrefsAll", this, &SaveAllPrefs::SaveAllPrefsAll);
+}
+
+}  // namespace wumple

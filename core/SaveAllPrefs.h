@@ -1,0 +1,45 @@
+// Saves every persistent component of the main scene in one call and flushes, before the main
+// scene is left and from its own save hooks.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/scene/Component.h"
+
+namespace wumple {
+
+class SaveAllPrefs : public platform::Component {
+    WUMPLE_COMPONENT(SaveAllPrefs)
+public:
+    struct Routine {
+        std::string name;  // "Type.Operation", for the console and the logs
+        platform::Component* owner = nullptr;
+        std::function<void()> save;
+    };
+
+    // The save routines, run in this order. The scene builder appends them.
+    std::vector<Routine> routines;
+
+    // Appends c->fn() under the name "Type.Operation".
+    template <class T>
+    void Add(T* c, void (T::*fn)(), std::string_view operation) {
+        routines.push_back({std::string(T::kTypeName) + "." + std::string(operation), c, [c, fn] { (c->*fn)(); }});
+    }
+
+    void SaveAllPrefsAll();
+    // The routine names in order.
+    std::vector<std::string> RoutineNames() const;
+
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override;
+    void Reflect(platform::Reflector& r) override;
+
+private:
+    void SaveAndFlush();
+    std::vector<std::string> names_;  // mirror of the routine names for the console
+};
+
+}  // namespace wumple

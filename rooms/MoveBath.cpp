@@ -1,0 +1,10 @@
+#include "rooms/MoveBath.h"
+
+namespace wumple {
+
+void MoveBath::Reflect(platform::Reflector& r) {
+    Component::Reflect(r);
+    r.Field("inBath", inBath);
+}
+
+}  // namespace wumple

@@ -1,0 +1,38 @@
+// The main scene's tuning values (data/tuning.toml, built into the game, or --tuning FILE),
+// read and checked before anything runs.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <toml++/toml.h>
+
+namespace wumple {
+
+struct MainTuning {
+    // [needs]: minutes for hunger to empty per age band, and the hunger the pet must exceed to grow.
+    float timeNull_2_4 = 0, timeNull_5_7 = 0, timeNull_8 = 0;
+    float HungerNorm = 0;
+    // [age]: seconds before the gift box may open, taps on the egg, minutes of stages 2..14.
+    float timeFor_0_Stage = 0;
+    int eggTaps = 0;
+    std::array<float, 13> stageMinutes{};  // age2 .. age14
+    // [amounts]: every care amount of ParametrsMain but HungerNorm, by field name.
+    std::vector<std::pair<std::string, float>> amounts;
+};
+
+// Checks every value; nullopt with error = "FILE:LINE: what is wrong".
+std::optional<MainTuning> ReadMainTuning(const toml::table& table, const std::string& source, std::string& error);
+
+// The shipped data/tuning.toml, as built into the game.
+std::string_view ShippedTuningText();
+inline constexpr const char* kShippedTuningName = "data/tuning.toml";
+
+// The shipped tuning, parsed (it is checked by the tests, so failing here is a build fault).
+MainTuning ShippedTuning();
+
+}  // namespace wumple
