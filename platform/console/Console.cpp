@@ -50,48 +50,56 @@ Component* Console::Resolve(std::string_view target, std::string& error) const {
 }
 
 namespace {
-bool Split(std::string_view path, std::string_view& target, std::string_view& member, std::string& error) {
-    if (Console::SplitPath(path, target, member)) return true;
-    error = "expected Type.name, got '" + std::string(path) + "'";
-    return false;
+
+// The component and the registry behind `target.member`.
+struct Lookup {
+    Component* component = nullptr;
+    Reflector reflector;
+    std::string_view member;
+};
+
+bool Find(const Console& console, std::string_view path, Lookup& out, std::string& error) {
+    std::string_view target;
+    if (!Console::SplitPath(path, target, out.member)) {
+        error = "expected Type.name, got '" + std::string(path) + "'";
+        return false;
+    }
+    out.component = console.Resolve(target, error);
+    if (!out.component) return false;
+    out.component->Reflect(out.reflector);
+    return true;
 }
+
+const FieldInfo* FindField(const Lookup& l, std::string& error) {
+    const FieldInfo* f = l.reflector.FindField(l.member);
+    if (!f) error = std::string(l.component->TypeName()) + " has no field '" + std::string(l.member) + "'";
+    return f;
+}
+
 }  // namespace
 
 bool Console::Get(std::string_view path, std::string& value, std::string& error) const {
-    std::string_view target, member;
-    if (!Split(path, target, member, error)) return false;
-    Component* c = Resolve(target, error);
-    if (!c) return false;
-    Reflector r;
-    c->Reflect(r);
-    if (const FieldInfo* f = r.FindField(member)) {
-        value = FormatField(*f);
-        return true;
-    }
-    error = std::string(c->TypeName()) + " has no field '" + std::string(member) + "'";
-    return false;
+    Lookup l;
+    if (!Find(*this, path, l, error)) return false;
+    const FieldInfo* f = FindField(l, error);
+    if (!f) return false;
+    value = FormatField(*f);
+    return true;
 }
 
 bool Console::Set(std::string_view path, const std::string& value, std::string& error) const {
-    std::string_view target, member;
-    if (!Split(path, target, member, error)) return false;
-    Component* c = Resolve(target, error);
-    if (!c) return false;
-    Reflector r;
-    c->Reflect(r);
-    const FieldInfo* f = r.FindField(member);
-    if (!f) {
-        error = std::string(c->TypeName()) + " has no field '" + std::string(member) + "'";
-        return false;
-    }
+    Lookup l;
+    if (!Find(*this, path, l, error)) return false;
+    const FieldInfo* f = FindField(l, error);
+    if (!f) return false;
     // enabled goes through SetEnabled so OnEnable/OnDisable run.
-    if (member == "enabled") {
+    if (l.member == "enabled") {
         bool on = false;
         if (!detail::ParseArg(value, on)) {
             error = "bad value '" + value + "' for enabled";
             return false;
         }
-        c->SetEnabled(on);
+        l.component->SetEnabled(on);
         return true;
     }
     return ParseField(*f, value, error);
@@ -99,21 +107,17 @@ bool Console::Set(std::string_view path, const std::string& value, std::string& 
 
 bool Console::Call(std::string_view path, const std::vector<std::string>& args, std::string& result,
                    std::string& error) const {
-    std::string_view target, member;
-    if (!Split(path, target, member, error)) return false;
-    Component* c = Resolve(target, error);
-    if (!c) return false;
-    Reflector r;
-    c->Reflect(r);
-    const OpInfo* op = r.FindOp(member);
+    Lookup l;
+    if (!Find(*this, path, l, error)) return false;
+    const OpInfo* op = l.reflector.FindOp(l.member);
     if (!op) {
-        error = std::string(c->TypeName()) + " has no operation '" + std::string(member) + "'";
+        error = std::string(l.component->TypeName()) + " has no operation '" + std::string(l.member) + "'";
         return false;
     }
     std::string opError;
     result = op->call(args, opError);
     if (!opError.empty()) {
-        error = std::string(c->TypeName()) + "." + std::string(member) + ": " + opError;
+        error = std::string(l.component->TypeName()) + "." + std::string(l.member) + ": " + opError;
         return false;
     }
     return true;

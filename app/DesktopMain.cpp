@@ -1,0 +1,103 @@
+#include "app/DesktopMain.h"
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "app/App.h"
+#include "app/ScriptRunner.h"
+#include "platform/backend/desktop/DesktopFrontEnd.h"
+#include "platform/backend/desktop/MixerAudioOutput.h"
+#include "platform/runtime/Engine.h"
+
+namespace wumple::app {
+
+using namespace wumple::platform;
+
+int DesktopMain(const AppOptions& options) {
+    DesktopFrontEnd front;
+    DesktopOptions windowOptions;
+    windowOptions.width = options.windowWidth;
+    windowOptions.height = options.windowHeight;
+    std::string error;
+    if (!front.Open(windowOptions, error)) {
+        std::fprintf(stderr, "wumple: %s\n", error.c_str());
+        return 1;
+    }
+
+    // A script or a screenshot run keeps its device clock in step with the frames it runs.
+    bool scripted = !options.scriptFile.empty() || !options.screenshot.empty();
+    App app(options, scripted);
+    MixerAudioOutput* mixer = nullptr;
+    app.SetAudioFactory([&]() -> std::unique_ptr<AudioOutput> {
+        auto out = std::make_unique<MixerAudioOutput>(&app.log());
+        out->Open();
+        mixer = out.get();
+        return out;
+    });
+    if (!app.Start(error)) {
+        std::fprintf(stderr, "wumple: %s\n", error.c_str());
+        return 1;
+    }
+    auto attach = [&] {
+        front.SetPrefs(&app.prefs());
+        front.SetAudio(mixer);
+        app.engine().screen().width = options.windowWidth;
+        app.engine().screen().height = options.windowHeight;
+    };
+    attach();
+
+    int rc = 0;
+    if (!options.scriptFile.empty()) {
+        std::ifstream file;
+        std::istream* in = &std::cin;
+        if (options.scriptFile != "-") {
+            file.open(options.scriptFile);
+            if (!file) {
+                std::fprintf(stderr, "error: cannot read script '%s'\n", options.scriptFile.c_str());
+                app.Shutdown();
+                return 2;
+            }
+            in = &file;
+        }
+        ScriptRunner runner(app, std::cout);
+        rc = runner.Run(*in);
+        if (rc != 0) std::fprintf(stderr, "error: %s\n", runner.error().c_str());
+        if (!app.running()) return rc;
+        attach();  // a restart in the script made new services
+    }
+
+    if (!options.screenshot.empty()) {
+        int frames = std::max(1, options.frames);
+        for (int i = 0; i < frames && app.running(); ++i) {
+            front.PumpEvents(app.engine());
+            app.Frame(options.dt);
+            front.Render(app.engine());
+        }
+        if (!front.SaveScreenshot(options.screenshot, error)) {
+            std::fprintf(stderr, "wumple: %s\n", error.c_str());
+            rc = 1;
+        }
+        app.Shutdown();
+        return rc;
+    }
+
+    if (rc != 0) {
+        app.Shutdown();
+        return rc;
+    }
+    auto last = std::chrono::steady_clock::now();
+    while (app.running() && front.PumpEvents(app.engine())) {
+        auto now = std::chrono::steady_clock::now();
+        double dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+        // A long stall (a dragged window, a breakpoint) is not game time.
+        app.Frame(std::min(dt, 0.1));
+        front.Render(app.engine());
+    }
+    app.Shutdown();
+    return 0;
+}
+
+}  // namespace wumple::app

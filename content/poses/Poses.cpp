@@ -1,0 +1,324 @@
+#include "content/poses/Poses.h"
+
+#include <array>
+#include <cctype>
+#include <cmath>
+
+namespace wumple::content {
+
+using platform::kPi;
+using platform::Quat;
+using platform::Vec3;
+
+namespace {
+
+constexpr std::array<PoseClip, 10> kClips = {{
+    {"Idle", 2.0f, true},
+    {"Walk", 1.0f, true},
+    {"Sit", 2.0f, true},
+    {"Eat", 3.0f, false},
+    {"Cry", 1.5f, true},
+    {"Happy", 1.0f, false},
+    {"Dance", 2.0f, true},
+    {"No", 1.2f, false},
+    {"Sleep", 3.0f, true},
+    {"Seat", 2.0f, true},
+}};
+
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    return true;
+}
+
+const PoseClip* Find(std::string_view state) {
+    for (const PoseClip& c : kClips)
+        if (SameName(c.state, state)) return &c;
+    return nullptr;
+}
+
+// A smooth 0..1..0 bump centred at `at` (phase units), `width` wide; used for blinks and dips.
+float Bump(float p, float at, float width) {
+    float d = std::abs(p - at) / (width * 0.5f);
+    if (d >= 1) return 0;
+    return 0.5f + 0.5f * std::cos(d * kPi);
+}
+
+// 0..1 and back over one cycle of the given frequency, smooth at both ends.
+float Pulse(float w, float cycles = 1) { return 0.5f - 0.5f * std::cos(w * cycles); }
+
+enum class Part { Model, Body, Head, Snout, EarL, EarR, EyeL, EyeR, LegFL, LegFR, LegBL, LegBR, Tail, Other };
+
+Part PartOf(std::string_view n) {
+    static constexpr std::pair<std::string_view, Part> table[] = {
+        {"Model", Part::Model}, {"Body", Part::Body},   {"Head", Part::Head},   {"Snout", Part::Snout},
+        {"EarL", Part::EarL},   {"EarR", Part::EarR},   {"EyeL", Part::EyeL},   {"EyeR", Part::EyeR},
+        {"LegFL", Part::LegFL}, {"LegFR", Part::LegFR}, {"LegBL", Part::LegBL}, {"LegBR", Part::LegBR},
+        {"Tail", Part::Tail}};
+    for (auto& [name, part] : table)
+        if (name == n) return part;
+    return Part::Other;
+}
+
+// +1 for the left-hand parts (at -X), -1 for the right.
+float SideOf(Part p) { return (p == Part::EarL || p == Part::EyeL || p == Part::LegFL || p == Part::LegBL) ? 1.0f : -1.0f; }
+bool IsFront(Part p) { return p == Part::LegFL || p == Part::LegFR; }
+bool IsLeg(Part p) { return p >= Part::LegFL && p <= Part::LegBR; }
+bool IsEar(Part p) { return p == Part::EarL || p == Part::EarR; }
+bool IsEye(Part p) { return p == Part::EyeL || p == Part::EyeR; }
+
+void Breathe(PartPose& pose, Part part, float w, float depth) {
+    if (part == Part::Body) {
+        float b = std::sin(w) * depth;
+        pose.scale = {1 + b, 1 + b * 1.4f, 1 + b};
+    } else if (part == Part::Head) {
+        pose.position.y += std::sin(w) * depth * 0.4f;
+    }
+}
+
+// Two blinks per clip at fixed phases, so the eyes close briefly and never at the loop point.
+void Blink(PartPose& pose, Part part, float p) {
+    if (!IsEye(part)) return;
+    float b = std::max(Bump(p, 0.42f, 0.08f), Bump(p, 0.86f, 0.07f));
+    pose.scale.y *= 1.0f - 0.9f * b;
+}
+
+PartPose Idle(Part part, float p, float w) {
+    PartPose pose;
+    Breathe(pose, part, w, 0.022f);
+    Blink(pose, part, p);
+    if (IsEar(part)) pose.rotation.z = SideOf(part) * 3.0f * std::sin(w);
+    if (part == Part::Tail) pose.rotation.y = 12.0f * std::sin(2 * w);
+    if (part == Part::Head) pose.rotation.z = 2.5f * std::sin(w);
+    return pose;
+}
+
+PartPose Walk(Part part, float p, float w) {
+    PartPose pose;
+    Blink(pose, part, p);
+    switch (part) {
+        case Part::Model: pose.position.y = 0.025f * Pulse(w, 2); break;
+        case Part::Body: pose.rotation.z = 3.0f * std::sin(w); break;
+        case Part::Head:
+            pose.rotation.x = 4.0f * std::sin(2 * w);
+            pose.rotation.z = -3.0f * std::sin(w);
+            break;
+        case Part::Tail: pose.rotation.y = 25.0f * std::sin(2 * w); break;
+        default: break;
+    }
+    if (IsLeg(part)) {
+        // Diagonal pairs move together, as a trotting animal's do.
+        bool pairA = part == Part::LegFL || part == Part::LegBR;
+        pose.rotation.x = (pairA ? 28.0f : -28.0f) * std::sin(w);
+    }
+    if (IsEar(part)) pose.rotation.x = 8.0f * std::sin(2 * w + 0.8f);
+    return pose;
+}
+
+// Sitting on the haunches: the body leans back, the back legs fold forward under it.
+PartPose Sitting(Part part, float p, float w, bool inSeat) {
+    PartPose pose;
+    Breathe(pose, part, w, 0.02f);
+    Blink(pose, part, p);
+    switch (part) {
+        case Part::Model:
+            pose.rotation.x = -22.0f;
+            pose.position = {0, -0.07f, -0.06f};
+            if (inSeat) pose.rotation.z = 2.5f * std::sin(w);
+            break;
+        case Part::Head: pose.rotation.x += 16.0f; break;
+        case Part::LegBL:
+        case Part::LegBR: pose.rotation.x = -62.0f; break;
+        case Part::LegFL:
+        case Part::LegFR:
+            // In a seat the front legs rest forward on the table; on the floor they prop the pig up.
+            pose.rotation.x = inSeat ? -38.0f + 4.0f * SideOf(part) * std::sin(w) : 20.0f;
+            break;
+        case Part::Tail: pose.rotation.y = 8.0f * std::sin(w); break;
+        default: break;
+    }
+    return pose;
+}
+
+PartPose Eat(Part part, float /*p*/, float w) {
+    PartPose pose;
+    // Three dips to the bowl, chewing while the head is down.
+    float dip = Pulse(w, 3);
+    float chew = std::sin(w * 18) * dip;
+    switch (part) {
+        case Part::Head:
+            pose.rotation.x = 24.0f * dip;
+            pose.position = {0, -0.04f * dip, 0.03f * dip};
+            break;
+        case Part::Snout: pose.scale = {1 + 0.06f * chew, 1 - 0.08f * chew, 1}; break;
+        case Part::Body: pose.rotation.x = 4.0f * dip; break;
+        case Part::Tail: pose.rotation.y = 20.0f * std::sin(4 * w); break;
+        default: break;
+    }
+    if (IsEar(part)) pose.rotation.x = 10.0f * dip + 4.0f * chew;
+    if (IsEye(part)) pose.scale.y = 1.0f - 0.55f * dip;  // happy squint while munching
+    return pose;
+}
+
+PartPose Cry(Part part, float /*p*/, float w) {
+    PartPose pose;
+    // Sobs: the body hitches twice per clip, head hangs, ears droop, eyes squeezed.
+    float sob = Pulse(w, 2);
+    float shake = std::sin(w * 8);
+    switch (part) {
+        case Part::Model: pose.rotation.z = 2.5f * shake * sob; break;
+        case Part::Body: pose.scale = {1 + 0.03f * sob, 1 - 0.04f * sob, 1 + 0.03f * sob}; break;
+        case Part::Head:
+            pose.rotation.x = 14.0f + 6.0f * sob;
+            pose.position.y = -0.02f * sob;
+            pose.rotation.z = 4.0f * shake * sob;
+            break;
+        case Part::Tail: pose.scale = {0.8f, 0.8f, 0.8f}; break;
+        default: break;
+    }
+    if (IsEar(part)) pose.rotation.x = 30.0f + 5.0f * sob;
+    if (IsEye(part)) pose.scale.y = 0.45f;
+    return pose;
+}
+
+PartPose Happy(Part part, float p, float w) {
+    PartPose pose;
+    // Crouch, jump, land and squash, back to rest at the end of the clip.
+    float air = std::max(0.0f, std::sin(w));
+    float squash = std::max(0.0f, -std::sin(w));
+    switch (part) {
+        case Part::Model:
+            pose.position.y = 0.28f * air;
+            pose.scale = {1 + 0.08f * squash, 1 - 0.12f * squash, 1 + 0.08f * squash};
+            pose.rotation.x = -8.0f * air;
+            break;
+        case Part::Head: pose.rotation.x = -10.0f * air; break;
+        case Part::Tail: pose.rotation.y = 35.0f * std::sin(6 * w); break;
+        default: break;
+    }
+    if (IsLeg(part)) pose.rotation.x = (IsFront(part) ? -35.0f : 35.0f) * air;
+    if (IsEar(part)) pose.rotation.x = -20.0f * air;
+    if (IsEye(part)) pose.scale.y = 1.0f - 0.6f * Bump(p, 0.75f, 0.4f);
+    return pose;
+}
+
+PartPose Dance(Part part, float p, float w) {
+    PartPose pose;
+    Blink(pose, part, p);
+    float bounce = Pulse(w, 4);
+    switch (part) {
+        case Part::Model:
+            // One full turn per clip (the wrap lands on the same orientation) while bouncing.
+            pose.rotation.y = 360.0f * p;
+            pose.position.y = 0.06f * bounce;
+            pose.rotation.z = 6.0f * std::sin(2 * w);
+            break;
+        case Part::Head: pose.rotation.z = 10.0f * std::sin(2 * w); break;
+        case Part::Tail: pose.rotation.y = 40.0f * std::sin(4 * w); break;
+        default: break;
+    }
+    if (IsLeg(part)) {
+        // Front legs wave in the air, back legs stamp.
+        pose.rotation.x = IsFront(part) ? -35.0f * Pulse(w, 4) + SideOf(part) * 15.0f * std::sin(4 * w)
+                                        : 12.0f * SideOf(part) * std::sin(4 * w);
+    }
+    if (IsEar(part)) pose.rotation.x = 12.0f * std::sin(4 * w + SideOf(part));
+    return pose;
+}
+
+PartPose No(Part part, float p, float w) {
+    PartPose pose;
+    Blink(pose, part, p);
+    // Three firm shakes that fade in and out with the clip.
+    float env = Pulse(w);
+    float shake = std::sin(w * 3) * env;
+    switch (part) {
+        case Part::Head:
+            pose.rotation.y = 28.0f * shake;
+            pose.rotation.x = -5.0f * env;
+            break;
+        case Part::Body: pose.rotation.y = -5.0f * shake; break;
+        default: break;
+    }
+    if (IsEar(part)) pose.rotation.z = SideOf(part) * 12.0f * std::abs(shake);
+    return pose;
+}
+
+PartPose Sleep(Part part, float /*p*/, float w) {
+    PartPose pose;
+    // Lying on the belly, legs tucked out front and back, eyes shut, slow deep breaths.
+    Breathe(pose, part, w, 0.035f);
+    switch (part) {
+        case Part::Model: pose.position.y = -0.16f; break;
+        case Part::Head:
+            pose.position += Vec3{0, -0.06f, 0.01f};
+            pose.rotation.x += 10.0f;
+            pose.rotation.z = 6.0f;
+            break;
+        case Part::LegFL:
+        case Part::LegFR: pose.rotation.x = -80.0f; break;
+        case Part::LegBL:
+        case Part::LegBR: pose.rotation.x = 80.0f; break;
+        case Part::Tail: pose.scale = {0.9f, 0.9f, 0.9f}; break;
+        default: break;
+    }
+    if (IsEar(part)) pose.rotation.x = 18.0f + 2.0f * std::sin(w);
+    if (IsEye(part)) pose.scale.y = 0.12f;
+    return pose;
+}
+
+}  // namespace
+
+std::span<const PoseClip> PoseClips() { return kClips; }
+
+float DefaultClipLength(std::string_view state) {
+    const PoseClip* c = Find(state);
+    return c ? c->length : 0.0f;
+}
+
+bool IsLoopingState(std::string_view state) {
+    const PoseClip* c = Find(state);
+    return c && c->loop;
+}
+
+bool IsKnownState(std::string_view state) { return Find(state) != nullptr; }
+
+PartPose EvaluatePose(std::string_view state, float time, float length, std::string_view partName) {
+    const PoseClip* clip = Find(state);
+    if (!clip) clip = &kClips[0];
+    if (!(length > 0) || !std::isfinite(length)) length = clip->length;
+    if (!std::isfinite(time)) time = 0;
+    float p;
+    if (clip->loop) {
+        p = std::fmod(time, length) / length;
+        if (p < 0) p += 1.0f;
+    } else {
+        p = platform::Clamp01(time / length);
+    }
+    const float w = p * 2.0f * kPi;
+    const Part part = PartOf(partName);
+    if (part == Part::Other) return {};
+    const std::string_view s = clip->state;
+    if (s == "Walk") return Walk(part, p, w);
+    if (s == "Sit") return Sitting(part, p, w, false);
+    if (s == "Seat") return Sitting(part, p, w, true);
+    if (s == "Eat") return Eat(part, p, w);
+    if (s == "Cry") return Cry(part, p, w);
+    if (s == "Happy") return Happy(part, p, w);
+    if (s == "Dance") return Dance(part, p, w);
+    if (s == "No") return No(part, p, w);
+    if (s == "Sleep") return Sleep(part, p, w);
+    return Idle(part, p, w);
+}
+
+LocalPose ApplyPose(const LocalPose& rest, const PartPose& pose) {
+    return {rest.position + pose.position, (rest.rotation * Quat::Euler(pose.rotation)).Normalized(),
+            Scale(rest.scale, pose.scale)};
+}
+
+PartPose BlendPoses(const PartPose& a, const PartPose& b, float t) {
+    return {Lerp(a.position, b.position, t), Lerp(a.rotation, b.rotation, t), Lerp(a.scale, b.scale, t)};
+}
+
+}  // namespace wumple::content

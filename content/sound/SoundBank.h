@@ -1,0 +1,35 @@
+// Every sound and tune of the game by name, synthesized from its recipe the first time it is
+// asked for and kept. Unknown names get a short soft blip, so a typo is heard, not a crash.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+
+namespace wumple::content {
+
+class SoundBank {
+public:
+    explicit SoundBank(int sampleRate = 22050) : rate_(sampleRate) {}
+
+    // Never null: the blip for an unknown name.
+    platform::AudioClipPtr Get(std::string_view name);
+    platform::AudioClipPtr Blip();
+    bool Has(std::string_view name) const;
+    // Made to loop seamlessly (ambient sources, crying, music).
+    bool IsLoop(std::string_view name) const;
+    static const std::vector<std::string>& Names();
+
+    int sampleRate() const { return rate_; }
+    std::size_t cachedCount() const { return cache_.size(); }
+
+private:
+    int rate_;
+    std::map<std::string, platform::AudioClipPtr, std::less<>> cache_;
+    platform::AudioClipPtr blip_;
+};
+
+}  // namespace wumple::content

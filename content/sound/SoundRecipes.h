@@ -1,0 +1,24 @@
+// The recipes behind the sound bank: how each named sound is synthesized.
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "content/sound/Synth.h"
+
+namespace wumple::content {
+
+struct SoundRecipe {
+    std::string_view name;
+    // > 0: a loop of exactly this many seconds (the recipe renders a little past it).
+    float loopSeconds;
+    float peak;  // normalised to this loudness
+    std::function<void(Synth&)> render;
+};
+
+const std::vector<SoundRecipe>& SoundRecipes();
+// The fallback for unknown names.
+void RenderBlip(Synth& s);
+
+}  // namespace wumple::content

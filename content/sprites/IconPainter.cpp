@@ -1,0 +1,488 @@
+#include "content/sprites/IconPainter.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace wumple::content {
+
+using platform::Color;
+using platform::Vec2;
+using platform::kPi;
+
+namespace {
+
+using Canvas = VectorCanvas;
+
+constexpr Color Ink = Color::Hex(0x4a2b3a);
+Color C(uint32_t hex, float a = 1.0f) { return Color::Hex(hex, a); }
+
+// Vertical gradient from a lighter top to the colour at the bottom: the soft "toy" look.
+Paint Soft(Color c, float top, float bottom, float lighten = 0.35f) {
+    Color light = platform::Lerp(c, Color::White(), lighten);
+    return Paint::Linear({0, top}, light, {0, bottom}, c);
+}
+
+void Shine(Canvas& c, Vec2 at, Vec2 r, float rot = -30) {
+    float w = c.outlineWidth;
+    c.outlineWidth = 0;
+    c.Ellipse(at, r, C(0xffffff, 0.75f), rot);
+    c.outlineWidth = w;
+}
+
+template <class Fn>
+void NoOutline(Canvas& c, Fn&& fn) {
+    float w = c.outlineWidth;
+    c.outlineWidth = 0;
+    fn();
+    c.outlineWidth = w;
+}
+
+std::vector<Vec2> HeartPoints(Vec2 center, float size) {
+    std::vector<Vec2> pts;
+    for (int i = 0; i < 64; ++i) {
+        float t = 2 * kPi * float(i) / 64.0f;
+        float x = 16 * std::pow(std::sin(t), 3.0f);
+        float y = 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t);
+        pts.push_back(center + Vec2{x, -y} * (size / 32.0f));
+    }
+    return pts;
+}
+
+std::vector<Vec2> StarPoints(Vec2 center, float outer, float inner, int points = 5) {
+    std::vector<Vec2> pts;
+    for (int i = 0; i < points * 2; ++i) {
+        float a = -kPi / 2 + kPi * float(i) / float(points);
+        float r = (i % 2) ? inner : outer;
+        pts.push_back(center + Vec2{std::cos(a), std::sin(a)} * r);
+    }
+    return pts;
+}
+
+void Heart(Canvas& c, Vec2 center, float size, Color col) {
+    c.Polygon(HeartPoints(center, size), Soft(col, center.y - size * 0.5f, center.y + size * 0.5f));
+    Shine(c, center + Vec2{-size * 0.28f, -size * 0.2f}, {size * 0.12f, size * 0.07f}, -40);
+}
+
+void Apple(Canvas& c, Vec2 o, float s) {
+    auto P = [&](float x, float y) { return o + Vec2{x, y} * s; };
+    c.Line(P(32, 20), P(35, 9), 4 * s, C(0x8b5a3c));
+    c.Ellipse(P(42, 12), Vec2{9, 4.5f} * s, C(0x7bc86c), -25);
+    c.FillSdf(P(8, 16), P(56, 60),
+              [&](Vec2 u) {
+                  return std::min(Canvas::EllipseSdf(u, P(23, 38), Vec2{15, 18} * s),
+                                  Canvas::EllipseSdf(u, P(41, 38), Vec2{15, 18} * s));
+              },
+              Soft(C(0xf2545b), 18 * s + o.y, 58 * s + o.y));
+    Shine(c, P(20, 30), Vec2{4, 6} * s, 20);
+}
+
+void Pot(Canvas& c) {
+    // Steam curls.
+    NoOutline(c, [&] {
+        for (float x : {24.0f, 34.0f}) c.Polyline({{x, 14}, {x + 3, 10}, {x, 6}, {x + 3, 2}}, 2.5f, C(0xb8c4d6));
+    });
+    c.RoundedRect({6, 30}, {14, 36}, 3, C(0x444a57));
+    c.RoundedRect({50, 30}, {58, 36}, 3, C(0x444a57));
+    c.RoundedRect({11, 26}, {53, 56}, 8, Soft(C(0xe85d5d), 26, 56));
+    c.RoundedRect({8, 20}, {56, 28}, 4, Soft(C(0xc94848), 20, 28, 0.25f));
+    c.RoundedRect({27, 14}, {37, 21}, 3, C(0x444a57));
+    Shine(c, {18, 38}, {3, 7}, 0);
+    c.Circle({32, 42}, 5, C(0xffffff, 0.9f));
+}
+
+void Bathtub(Canvas& c) {
+    // Bubbles above the rim.
+    for (auto [x, y, r] : {std::tuple{18.0f, 24.0f, 7.0f}, {29.0f, 20.0f, 8.0f}, {41.0f, 23.0f, 7.0f}, {50.0f, 28.0f, 5.0f}})
+        c.Circle({x, y}, r, Soft(C(0xcfeeff), y - r, y + r, 0.6f));
+    c.Line({14, 50}, {11, 58}, 4, C(0xc9a227));
+    c.Line({50, 50}, {53, 58}, 4, C(0xc9a227));
+    c.FillSdf({4, 28}, {60, 54},
+              [](Vec2 u) {
+                  return std::max(Canvas::RoundedRectSdf(u, {6, 14}, {58, 54}, 14), 30.0f - u.y);
+              },
+              Soft(C(0x6ec6ff), 30, 54, 0.5f));
+    c.RoundedRect({4, 29}, {60, 34}, 2.5f, C(0xf2f7ff));
+    // Rubber duck peeking out.
+    c.Circle({44, 12}, 6, C(0xffd25a));
+    c.Ellipse({50, 13}, {3.5f, 2}, C(0xff9a3c));
+    NoOutline(c, [&] { c.Circle({45, 10}, 1.3f, Ink); });
+}
+
+void Bed(Canvas& c) {
+    // Side view: tall headboard on the left, pillow, and a blanket with its sheet folded over.
+    c.RoundedRect({4, 14}, {14, 58}, 4, Soft(C(0xa8744f), 14, 58));
+    c.RoundedRect({52, 30}, {60, 58}, 3, Soft(C(0xa8744f), 30, 58));
+    c.RoundedRect({12, 38}, {54, 52}, 4, C(0xffffff));
+    c.Ellipse({22, 33}, {9, 6}, Soft(C(0xf2f2fa), 27, 39, 0.5f));
+    c.RoundedRect({30, 30}, {55, 50}, 5, Soft(C(0x7e8ef1), 30, 50));
+    c.RoundedRect({29, 29}, {37, 50}, 3, C(0xdfe4ff));
+    NoOutline(c, [&] {
+        for (float x : {42.0f, 49.0f}) c.Circle({x, 40}, 2, C(0xffffff, 0.7f));
+    });
+}
+
+void Sofa(Canvas& c) {
+    c.RoundedRect({12, 16}, {52, 38}, 8, Soft(C(0xf08a5d), 16, 38));
+    c.RoundedRect({14, 34}, {50, 46}, 5, Soft(C(0xf6a27d), 34, 46));
+    c.RoundedRect({4, 28}, {16, 50}, 6, Soft(C(0xd9714a), 28, 50));
+    c.RoundedRect({48, 28}, {60, 50}, 6, Soft(C(0xd9714a), 28, 50));
+    c.Line({12, 50}, {12, 57}, 4, C(0x7a4b36));
+    c.Line({52, 50}, {52, 57}, 4, C(0x7a4b36));
+    NoOutline(c, [&] { c.Line({32, 20}, {32, 34}, 1.5f, C(0xc96a45)); });
+}
+
+void Carrot(Canvas& c) {
+    for (auto [dx, rot] : {std::pair{-5.0f, -25.0f}, {0.0f, 0.0f}, {5.0f, 25.0f}})
+        c.Ellipse({44 + dx, 14}, {3.5f, 9}, C(0x6cc35a), rot + 40);
+    c.Polygon({{50, 16}, {38, 11}, {8, 56}}, Soft(C(0xff8c2b), 10, 56));
+    NoOutline(c, [&] {
+        c.Line({38, 20}, {43, 22}, 2, C(0xd96b14));
+        c.Line({30, 31}, {36, 33}, 2, C(0xd96b14));
+        c.Line({23, 42}, {28, 43}, 2, C(0xd96b14));
+    });
+}
+
+void Cake(Canvas& c) {
+    c.RoundedRect({6, 52}, {58, 58}, 3, C(0xe0e6f0));
+    c.RoundedRect({10, 36}, {54, 54}, 5, Soft(C(0xc98b5a), 36, 54));
+    c.RoundedRect({14, 22}, {50, 38}, 5, Soft(C(0xffb3c7), 22, 38));
+    NoOutline(c, [&] {
+        // Icing drips.
+        c.Polyline({{12, 38}, {18, 42}, {24, 38}, {30, 43}, {36, 38}, {42, 42}, {48, 38}, {52, 40}}, 3, C(0xffe8f0));
+        c.Polyline({{16, 24}, {22, 27}, {28, 24}, {34, 27}, {40, 24}, {46, 27}}, 2.5f, C(0xffffff));
+    });
+    c.Line({32, 22}, {32, 12}, 3, C(0x8fd3ff));
+    NoOutline(c, [&] { c.Ellipse({32, 8}, {2.5f, 4}, C(0xffc83d)); });
+}
+
+void Milk(Canvas& c) {
+    c.Polygon({{16, 24}, {32, 10}, {48, 24}, {48, 58}, {16, 58}}, Soft(C(0xffffff), 10, 58, 0));
+    c.Polygon({{20, 10}, {44, 10}, {48, 24}, {16, 24}}, C(0xe8eef7));
+    c.RoundedRect({16, 30}, {48, 50}, 2, Soft(C(0x5aa7f0), 30, 50));
+    NoOutline(c, [&] {
+        c.Ellipse({32, 40}, {9, 6}, C(0xffffff));
+        c.Circle({29, 39}, 1.8f, Ink);
+        c.Circle({35, 39}, 1.8f, Ink);
+    });
+}
+
+void Bread(Canvas& c) {
+    c.FillSdf({6, 10}, {58, 56},
+              [](Vec2 u) {
+                  float top = std::min(Canvas::CircleSdf(u, {20, 24}, 14), Canvas::CircleSdf(u, {44, 24}, 14));
+                  float body = Canvas::RoundedRectSdf(u, {10, 22}, {54, 56}, 6);
+                  return std::min(top, body);
+              },
+              Soft(C(0xd9954a), 10, 56));
+    c.FillSdf({12, 16}, {52, 52},
+              [](Vec2 u) {
+                  float top = std::min(Canvas::CircleSdf(u, {21, 26}, 10), Canvas::CircleSdf(u, {43, 26}, 10));
+                  float body = Canvas::RoundedRectSdf(u, {14, 26}, {50, 52}, 4);
+                  return std::min(top, body);
+              },
+              Soft(C(0xffe2a8), 16, 52));
+    NoOutline(c, [&] {
+        c.Circle({26, 38}, 1.6f, Ink);
+        c.Circle({38, 38}, 1.6f, Ink);
+        c.Arc({32, 41}, 3.5f, 20, 160, 1.6f, Ink);
+    });
+}
+
+void Cheese(Canvas& c) {
+    c.Polygon({{6, 46}, {56, 22}, {58, 54}, {6, 56}}, Soft(C(0xffd04a), 22, 56));
+    c.Polygon({{6, 46}, {56, 22}, {44, 16}}, C(0xffe38a));
+    NoOutline(c, [&] {
+        for (auto [x, y, r] : {std::tuple{22.0f, 50.0f, 3.5f}, {38.0f, 44.0f, 4.5f}, {50.0f, 36.0f, 2.8f}, {48.0f, 50.0f, 2.5f}})
+            c.Circle({x, y}, r, C(0xe0a92c));
+    });
+}
+
+void IceCream(Canvas& c) {
+    c.Polygon({{18, 32}, {46, 32}, {32, 60}}, Soft(C(0xe3a857), 32, 60));
+    NoOutline(c, [&] {
+        c.Line({24, 36}, {38, 50}, 1.5f, C(0xb87a35));
+        c.Line({40, 36}, {26, 50}, 1.5f, C(0xb87a35));
+    });
+    c.Circle({25, 28}, 10, Soft(C(0x9be3c8), 18, 38));
+    c.Circle({39, 28}, 10, Soft(C(0xffb3c7), 18, 38));
+    c.Circle({32, 16}, 10, Soft(C(0xfff0c2), 6, 26));
+    c.Circle({32, 5}, 3.5f, C(0xe8384f));
+    Shine(c, {28, 12}, {3, 2});
+}
+
+void Watermelon(Canvas& c) {
+    Vec2 ctr{32, 20};
+    auto half = [&](float r) {
+        return [=](Vec2 u) { return std::max(Canvas::CircleSdf(u, ctr, r), ctr.y - u.y); };
+    };
+    c.FillSdf({4, 20}, {60, 50}, half(28), C(0x4caf50));
+    NoOutline(c, [&] {
+        c.FillSdf({6, 20}, {58, 48}, half(25), C(0xdff5c8));
+        c.FillSdf({8, 20}, {56, 46}, half(22), Soft(C(0xff5a6e), 20, 44, 0.2f));
+        for (auto [x, y] : {std::pair{20.0f, 28.0f}, {32.0f, 34.0f}, {44.0f, 28.0f}, {26.0f, 38.0f}, {38.0f, 38.0f}, {32.0f, 25.0f}})
+            c.Ellipse({x, y}, {1.5f, 2.5f}, Ink);
+    });
+}
+
+void Cap(Canvas& c) {
+    c.Ellipse({40, 44}, {20, 6}, Soft(C(0x3d7be0), 38, 50), -5);
+    c.FillSdf({8, 14}, {52, 46},
+              [](Vec2 u) { return std::max(Canvas::EllipseSdf(u, {30, 44}, {22, 28}), u.y - 44.0f); },
+              Soft(C(0x5aa0ff), 16, 44));
+    NoOutline(c, [&] {
+        c.Line({30, 17}, {30, 44}, 1.5f, C(0x2f66c0));
+        c.Circle({30, 16}, 3, C(0x2f66c0));
+        c.Ellipse({20, 30}, {3, 7}, C(0xffffff, 0.45f), 20);
+    });
+}
+
+void Crown(Canvas& c) {
+    c.Polygon({{8, 50}, {8, 20}, {20, 34}, {32, 12}, {44, 34}, {56, 20}, {56, 50}}, Soft(C(0xffc83d), 12, 50));
+    c.RoundedRect({8, 44}, {56, 54}, 2, Soft(C(0xf5a623), 44, 54));
+    c.Circle({32, 12}, 3.5f, C(0xff5a7a));
+    c.Circle({8, 20}, 3, C(0x6ec6ff));
+    c.Circle({56, 20}, 3, C(0x6ec6ff));
+    NoOutline(c, [&] {
+        c.Circle({32, 36}, 4, C(0xff5a7a));
+        c.Circle({20, 44}, 2.5f, C(0x7bc86c));
+        c.Circle({44, 44}, 2.5f, C(0x7bc86c));
+        c.Ellipse({24, 26}, {2, 5}, C(0xffffff, 0.6f), 30);
+    });
+}
+
+void PartyHat(Canvas& c) {
+    c.Polygon({{12, 56}, {32, 8}, {52, 56}}, Soft(C(0xb07cf0), 8, 56));
+    NoOutline(c, [&] {
+        c.Polygon({{24, 28.8f}, {40, 28.8f}, {42.5f, 35}, {21.5f, 35}}, C(0xffd25a));
+        c.Polygon({{18.2f, 43}, {45.8f, 43}, {48.3f, 49}, {15.7f, 49}}, C(0x6ee0c0));
+        for (auto [x, y] : {std::pair{30.0f, 20.0f}, {36.0f, 40.0f}, {27.0f, 39.0f}}) c.Circle({x, y}, 1.6f, C(0xffffff));
+    });
+    c.RoundedRect({10, 52}, {54, 58}, 3, C(0xff8fb1));
+    c.Circle({32, 8}, 5, C(0xff5a7a));
+}
+
+void BowShape(Canvas& c, Vec2 ctr, float s, Color col) {
+    auto P = [&](float x, float y) { return ctr + Vec2{x, y} * s; };
+    Paint p = Soft(col, ctr.y - 16 * s, ctr.y + 16 * s);
+    c.Polygon({P(-2, 0), P(-24, -14), P(-28, 0), P(-24, 14)}, p);
+    c.Polygon({P(2, 0), P(24, -14), P(28, 0), P(24, 14)}, p);
+    c.Polygon({P(-4, 4), P(-12, 22), P(-4, 20)}, p);
+    c.Polygon({P(4, 4), P(12, 22), P(4, 20)}, p);
+    c.Circle(P(0, 0), 6 * s, col);
+    Shine(c, P(-18, -6), Vec2{4, 2} * s, -20);
+}
+
+void Button(Canvas& c, Vec2 min, Vec2 max, float r) {
+    // Glossy candy button: a darker base edge, a lighter face and a soft top shine.
+    c.RoundedRect(min, max, r, C(0xe26a8c));
+    NoOutline(c, [&] {
+        c.RoundedRect(min + Vec2{2, 1}, max - Vec2{2, 5}, r - 2, Soft(C(0xff8fb1), min.y, max.y - 5, 0.45f));
+        float w = max.x - min.x;
+        c.RoundedRect(min + Vec2{w * 0.12f, 5}, Vec2{max.x - w * 0.12f, min.y + (max.y - min.y) * 0.34f}, r * 0.5f,
+                      C(0xffffff, 0.45f));
+    });
+}
+
+void Arrow(Canvas& c, bool left) {
+    auto X = [&](float x) { return left ? 64 - x : x; };
+    c.Polygon({{X(8), 24}, {X(34), 24}, {X(34), 10}, {X(58), 32}, {X(34), 54}, {X(34), 40}, {X(8), 40}},
+              Soft(C(0x7bc86c), 10, 54));
+    Shine(c, {X(20), 29}, {7, 2}, 0);
+}
+
+void Close(Canvas& c) {
+    c.Circle({32, 32}, 26, Soft(C(0xf2545b), 6, 58));
+    NoOutline(c, [&] {
+        c.Line({22, 22}, {42, 42}, 7, C(0xffffff));
+        c.Line({42, 22}, {22, 42}, 7, C(0xffffff));
+    });
+}
+
+void Cloud(Canvas& c) {
+    c.FillSdf({4, 12}, {60, 52},
+              [](Vec2 u) {
+                  float d = Canvas::CircleSdf(u, {22, 34}, 12);
+                  d = std::min(d, Canvas::CircleSdf(u, {36, 26}, 15));
+                  d = std::min(d, Canvas::CircleSdf(u, {48, 38}, 10));
+                  return std::min(d, Canvas::RoundedRectSdf(u, {10, 34}, {56, 48}, 7));
+              },
+              Soft(C(0xd6e9ff), 12, 48, 0.7f));
+}
+
+void Lock(Canvas& c) {
+    c.Ring({32, 24}, 12, 6, C(0xb9c2d0));
+    c.RoundedRect({12, 26}, {52, 58}, 7, Soft(C(0xffc83d), 26, 58));
+    NoOutline(c, [&] {
+        c.Circle({32, 38}, 4.5f, Ink);
+        c.Polygon({{29, 39}, {35, 39}, {36, 49}, {28, 49}}, Ink);
+        c.Ellipse({20, 32}, {3, 2}, C(0xffffff, 0.6f));
+    });
+}
+
+void Gift(Canvas& c) {
+    BowShape(c, {32, 14}, 0.55f, C(0xff5a7a));
+    c.RoundedRect({10, 30}, {54, 58}, 4, Soft(C(0x6ec6ff), 30, 58));
+    c.RoundedRect({6, 20}, {58, 32}, 4, Soft(C(0x8fd3ff), 20, 32));
+    NoOutline(c, [&] {
+        c.RoundedRect({28, 20}, {36, 58}, 1, C(0xff5a7a));
+    });
+}
+
+void Coin(Canvas& c) {
+    c.Circle({32, 32}, 26, Soft(C(0xf5a623), 6, 58, 0.2f));
+    NoOutline(c, [&] {
+        c.Circle({32, 32}, 20, Soft(C(0xffd25a), 12, 52, 0.3f));
+        c.Polygon(StarPoints({32, 33}, 12, 5.5f), C(0xf5a623));
+        c.Ellipse({20, 20}, {5, 3}, C(0xffffff, 0.6f), -40);
+    });
+}
+
+void Smiley(Canvas& c) {
+    Heart(c, {32, 34}, 54, C(0xff5a7a));
+    NoOutline(c, [&] {
+        c.Ellipse({24, 28}, {2.8f, 4}, Ink);
+        c.Ellipse({40, 28}, {2.8f, 4}, Ink);
+        c.Circle({25, 26.5f}, 1.1f, C(0xffffff));
+        c.Circle({41, 26.5f}, 1.1f, C(0xffffff));
+        c.Arc({32, 34}, 8, 25, 155, 3, Ink);
+        c.Ellipse({17, 36}, {4, 2.5f}, C(0xffb3c7, 0.9f));
+        c.Ellipse({47, 36}, {4, 2.5f}, C(0xffb3c7, 0.9f));
+    });
+}
+
+void Bowl(Canvas& c) {
+    for (auto [x, y, col] : {std::tuple{20.0f, 28.0f, 0xc98b5aU}, {30.0f, 24.0f, 0xb5713f}, {40.0f, 27.0f, 0xc98b5a},
+                             {26.0f, 31.0f, 0xa8643a}, {36.0f, 31.0f, 0xd9954a}, {46.0f, 31.0f, 0xb5713f}})
+        c.Circle({x, y}, 5.5f, C(col));
+    c.FillSdf({4, 32}, {60, 58},
+              [](Vec2 u) { return std::max(Canvas::EllipseSdf(u, {32, 32}, {27, 24}), 32.0f - u.y); },
+              Soft(C(0x5aa7f0), 32, 56, 0.4f));
+    c.RoundedRect({5, 30}, {59, 36}, 3, C(0x8fc7ff));
+    NoOutline(c, [&] { Heart(c, {32, 45}, 14, C(0xffffff)); });
+}
+
+void Toilet(Canvas& c) {
+    c.RoundedRect({14, 6}, {50, 26}, 5, Soft(C(0xffffff), 6, 26, 0));
+    c.RoundedRect({28, 10}, {38, 14}, 2, C(0xb9c2d0));
+    c.Polygon({{20, 40}, {44, 40}, {40, 54}, {24, 54}}, C(0xf2f5fa));
+    c.RoundedRect({20, 52}, {44, 58}, 2, C(0xe6eaf2));
+    c.Ellipse({32, 34}, {22, 9}, Soft(C(0xffffff), 25, 43, 0));
+    NoOutline(c, [&] { c.Ellipse({32, 33}, {15, 5}, C(0x8fd3ff)); });
+}
+
+void Moon(Canvas& c) {
+    c.FillSdf({6, 8}, {50, 58},
+              [](Vec2 u) { return std::max(Canvas::CircleSdf(u, {28, 34}, 22), -Canvas::CircleSdf(u, {40, 26}, 18)); },
+              Soft(C(0xffe27a), 12, 56));
+    NoOutline(c, [&] {
+        c.Circle({16, 38}, 1.6f, Ink);
+        c.Arc({20, 44}, 3, 30, 150, 1.5f, Ink);
+    });
+    float w = c.outlineWidth;
+    c.outlineWidth = 1.5f;
+    c.Polyline({{40, 8}, {50, 8}, {40, 18}, {50, 18}}, 3, C(0x8fa8ff));
+    c.Polyline({{50, 26}, {57, 26}, {50, 33}, {57, 33}}, 2.5f, C(0x8fa8ff));
+    c.outlineWidth = w;
+}
+
+void Health(Canvas& c) {
+    c.Circle({32, 32}, 27, Soft(C(0xffffff), 5, 59, 0));
+    c.FillSdf({14, 14}, {50, 50},
+              [](Vec2 u) {
+                  return std::min(Canvas::RoundedRectSdf(u, {26, 13}, {38, 51}, 3),
+                                  Canvas::RoundedRectSdf(u, {13, 26}, {51, 38}, 3));
+              },
+              Soft(C(0xf2545b), 13, 51, 0.25f));
+}
+
+void StarIcon(Canvas& c) {
+    c.Polygon(StarPoints({32, 34}, 28, 12), Soft(C(0xffc83d), 6, 60));
+    Shine(c, {24, 24}, {4, 2.5f}, -30);
+}
+
+using Painter = std::function<void(Canvas&)>;
+
+const std::map<std::string, Painter, std::less<>>& Painters() {
+    static const std::map<std::string, Painter, std::less<>> painters = {
+        {"hunger", Bowl},
+        {"happiness", Smiley},
+        {"toilet", Toilet},
+        {"sleep", Moon},
+        {"health", Health},
+        {"coin", Coin},
+        {"kitchen", Pot},
+        {"bathroom", Bathtub},
+        {"bedroom", Bed},
+        {"livingroom", Sofa},
+        {"apple", [](Canvas& c) { Apple(c, {0, 0}, 1); }},
+        {"carrot", Carrot},
+        {"cake", Cake},
+        {"milk", Milk},
+        {"bread", Bread},
+        {"cheese", Cheese},
+        {"icecream", IceCream},
+        {"watermelon", Watermelon},
+        {"hat_cap", Cap},
+        {"hat_crown", Crown},
+        {"hat_party", PartyHat},
+        {"hat_bow", [](Canvas& c) { BowShape(c, {32, 30}, 1.05f, C(0xff6f9c)); }},
+        {"button_round", [](Canvas& c) { Button(c, {4, 4}, {60, 60}, 28); }},
+        {"button_wide", [](Canvas& c) { Button(c, {4, 4}, {124, 60}, IconPainter::kWideButtonBorder); }},
+        {"arrow_left", [](Canvas& c) { Arrow(c, true); }},
+        {"arrow_right", [](Canvas& c) { Arrow(c, false); }},
+        {"close", Close},
+        {"star", StarIcon},
+        {"heart", [](Canvas& c) { Heart(c, {32, 33}, 56, C(0xff5a7a)); }},
+        {"cloud", Cloud},
+        {"lock", Lock},
+        {"gift", Gift},
+    };
+    return painters;
+}
+
+}  // namespace
+
+const std::vector<std::string>& IconPainter::Names() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> v;
+        for (auto& [n, p] : Painters()) v.push_back(n);
+        return v;
+    }();
+    return names;
+}
+
+bool IconPainter::Has(std::string_view name) { return Painters().find(name) != Painters().end(); }
+
+Vec2 IconPainter::DesignSize(std::string_view name) { return name == "button_wide" ? Vec2{128, 64} : Vec2{64, 64}; }
+
+bool IconPainter::Paint(std::string_view name, VectorCanvas& canvas) {
+    auto it = Painters().find(name);
+    if (it == Painters().end()) return false;
+    canvas.outlineColor = Ink;
+    canvas.outlineWidth = 2.5f;
+    it->second(canvas);
+    return true;
+}
+
+std::unique_ptr<SpriteAtlas> IconPainter::BuildAtlas(int pixels) {
+    pixels = std::max(pixels, 8);
+    const float ppu = float(pixels) / 64.0f;
+    // Enough room for every icon plus the placeholder, in a power-of-two square.
+    float area = 0;
+    for (auto& n : Names()) {
+        Vec2 s = DesignSize(n) * ppu;
+        area += (s.x + 4) * (s.y + 4);
+    }
+    int side = 64;
+    while (float(side) * float(side) < area * 1.4f + float(pixels) * float(pixels)) side *= 2;
+    auto atlas = std::make_unique<SpriteAtlas>("icons", side, side, 2);
+    for (auto& n : Names()) {
+        Vec2 s = DesignSize(n);
+        atlas->Add(n, int(std::lround(s.x * ppu)), int(std::lround(s.y * ppu)), s.x,
+                   [&](VectorCanvas& c) { Paint(n, c); });
+    }
+    return atlas;
+}
+
+}  // namespace wumple::content

@@ -1,0 +1,354 @@
+#include "platform/backend/desktop/DesktopFrontEnd.h"
+
+#include <SDL.h>
+#include <imgui.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cstdio>
+
+#include "platform/backend/desktop/EmbeddedFont.h"
+#include "platform/backend/desktop/GlApi.h"
+#include "platform/backend/desktop/KeyNames.h"
+#include "platform/backend/desktop/MixerAudioOutput.h"
+#include "platform/prefs/PrefsStore.h"
+#include "platform/runtime/Engine.h"
+
+namespace wumple::platform {
+
+namespace {
+
+constexpr const char* kMasterKey = "settings.masterVolume";
+constexpr const char* kMutedKey = "settings.muted";
+constexpr float kFontSizes[] = {16, 22, 32, 48};
+
+// Latin with both extensions (the pet's names), Cyrillic, punctuation, the euro sign, arrows and
+// the few symbols the UI uses (stars, heart, notes).
+constexpr ImWchar kGlyphRanges[] = {
+    0x0020, 0x024F, 0x0400, 0x052F, 0x2000, 0x206F, 0x20AC, 0x20AC, 0x2190, 0x2193,
+    0x2605, 0x2606, 0x2665, 0x2665, 0x266A, 0x266B, 0,
+};
+
+}  // namespace
+
+bool DesktopFrontEnd::Open(const DesktopOptions& options, std::string& error) {
+    Close();
+    quit_ = false;
+    if (!window_.Open(options, error)) return false;
+    std::string why;
+    if (!renderer_.Init(why)) {
+        error = "OpenGL renderer failed: " + why;
+        Close();
+        return false;
+    }
+    if (!InitImGui(error)) {
+        Close();
+        return false;
+    }
+    if (audio_ && prefs_ && (prefs_->HasKey(kMasterKey) || prefs_->HasKey(kMutedKey)))
+        audio_->SetMaster(prefs_->GetFloat(kMasterKey, audio_->masterVolume()),
+                          prefs_->GetInt(kMutedKey, audio_->muted() ? 1 : 0) != 0);
+    return true;
+}
+
+bool DesktopFrontEnd::InitImGui(std::string& error) {
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // no imgui.ini dropped into the player's working directory
+    io.LogFilename = nullptr;
+    ImGui::StyleColorsDark();
+    ImGui::GetStyle().ScaleAllSizes(window_.dpiScale());
+    BuildFonts();
+    if (!ImGui_ImplSDL2_InitForOpenGL(window_.sdl(), window_.glContext())) {
+        ImGui::DestroyContext();
+        error = "ImGui could not attach to the window";
+        return false;
+    }
+    if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
+        ImGui_ImplSDL2_Shutdown();
+        ImGui::DestroyContext();
+        error = "ImGui could not set up OpenGL";
+        return false;
+    }
+    imgui_ = true;
+    return true;
+}
+
+void DesktopFrontEnd::BuildFonts() {
+    ImGuiIO& io = ImGui::GetIO();
+    fonts_.clear();
+    const float dpi = window_.dpiScale();
+    for (float px : kFontSizes) {
+        ImFontConfig cfg;
+        cfg.FontDataOwnedByAtlas = false;  // the bytes live in the binary
+        // Big sizes look the same without horizontal oversampling and keep the atlas small.
+        cfg.OversampleH = px * dpi < 30 ? 2 : 1;
+        cfg.OversampleV = 1;
+        std::snprintf(cfg.Name, sizeof cfg.Name, "DejaVu Sans %.0fpx", static_cast<double>(px * dpi));
+        // ImGui never writes to the font data; the parameter is just not const.
+        ImFont* f = io.Fonts->AddFontFromMemoryTTF(const_cast<unsigned char*>(kUiFontData), int(kUiFontSize),
+                                                   px * dpi, &cfg, kGlyphRanges);
+        if (f) fonts_.emplace_back(px * dpi, f);
+    }
+    if (!fonts_.empty()) io.FontDefault = fonts_.front().second;
+}
+
+ImFont* DesktopFrontEnd::uiFont(float px) const {
+    for (auto& [size, font] : fonts_)
+        if (size >= px - 0.5f) return font;
+    return fonts_.empty() ? nullptr : fonts_.back().second;
+}
+
+void DesktopFrontEnd::Close() {
+    if (imgui_) {
+        // The GL side goes first: it deletes textures in the context the window still owns.
+        ImGui_ImplOpenGL3_Shutdown();
+        ImGui_ImplSDL2_Shutdown();
+        ImGui::DestroyContext();
+        imgui_ = false;
+    }
+    fonts_.clear();
+    if (window_.isOpen()) {
+        renderer_.Shutdown();
+        ReleaseTarget();
+    }
+    window_.Close();
+    fingers_.clear();
+    mouseDown_ = minimized_ = rendered_ = false;
+    lastFrameTicks_ = 0;
+}
+
+bool DesktopFrontEnd::EnsureTarget(int width, int height) {
+    if (fbo_ && width == targetW_ && height == targetH_) return true;
+    // We draw into our own framebuffer and copy it to the window: screenshots then read exactly
+    // what was drawn, whatever the window system did with its back buffer after the swap.
+    if (!fbo_) {
+        glGenFramebuffers(1, &fbo_);
+        glGenRenderbuffers(1, &colorRb_);
+        glGenRenderbuffers(1, &depthRb_);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, colorRb_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, depthRb_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorRb_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthRb_);
+    bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    targetW_ = ok ? width : 0;
+    targetH_ = ok ? height : 0;
+    rendered_ = false;
+    return ok;
+}
+
+void DesktopFrontEnd::ReleaseTarget() {
+    if (!fbo_) return;
+    glDeleteFramebuffers(1, &fbo_);
+    glDeleteRenderbuffers(1, &colorRb_);
+    glDeleteRenderbuffers(1, &depthRb_);
+    fbo_ = colorRb_ = depthRb_ = 0;
+    targetW_ = targetH_ = 0;
+}
+
+void DesktopFrontEnd::UpdateScreen(Engine& engine) {
+    int w = 0, h = 0;
+    window_.DrawableSize(w, h);
+    if (w <= 0 || h <= 0) return;  // minimised: keep the last size
+    Screen& s = engine.screen();
+    s.width = w;
+    s.height = h;
+    s.dpiScale = window_.dpiScale();
+}
+
+bool DesktopFrontEnd::PumpEvents(Engine& engine) {
+    if (!window_.isOpen()) return false;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleEvent(e, engine);
+    UpdateScreen(engine);
+    return !quit_;
+}
+
+int DesktopFrontEnd::FingerPointer(int64_t finger, bool create) {
+    for (std::size_t i = 0; i < fingers_.size(); ++i)
+        if (fingers_[i] == finger) return int(i);
+    if (!create) return -1;
+    // The lowest free slot: the first finger down is the primary pointer.
+    for (std::size_t i = 0; i < fingers_.size(); ++i)
+        if (!fingers_[i]) {
+            fingers_[i] = finger;
+            return int(i);
+        }
+    fingers_.emplace_back(finger);
+    return int(fingers_.size() - 1);
+}
+
+void DesktopFrontEnd::ToggleMute() {
+    if (!audio_) return;
+    audio_->ToggleMute();
+    if (!prefs_) return;
+    prefs_->SetInt(kMutedKey, audio_->muted() ? 1 : 0);
+    prefs_->SetFloat(kMasterKey, audio_->masterVolume());
+    prefs_->Save();
+}
+
+void DesktopFrontEnd::HandleEvent(const SDL_Event& e, Engine& engine) {
+    if (imgui_) ImGui_ImplSDL2_ProcessEvent(&e);
+    const bool inspectorMouse = imgui_ && inspectorOpen_ && ImGui::GetIO().WantCaptureMouse;
+    const bool inspectorKeys = imgui_ && inspectorOpen_ && ImGui::GetIO().WantTextInput;
+    Input& in = engine.input();
+    const float ps = window_.pixelScale();
+
+    switch (e.type) {
+        case SDL_QUIT: quit_ = true; break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    if (!minimized_) {
+                        minimized_ = true;
+                        engine.Pause(true);
+                    }
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    if (minimized_) {
+                        minimized_ = false;
+                        engine.Pause(false);
+                    }
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: engine.Focus(true); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: engine.Focus(false); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScreen(engine); break;
+                default: break;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            // Touch screens also send mouse events made from the fingers; we take the fingers.
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || inspectorMouse) break;
+            mouseDown_ = true;
+            in.QueuePointer(PointerAction::Down, {float(e.button.x) * ps, float(e.button.y) * ps}, 0, false);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+            mouseDown_ = false;
+            in.QueuePointer(PointerAction::Up, {float(e.button.x) * ps, float(e.button.y) * ps}, 0, false);
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || (inspectorMouse && !mouseDown_)) break;
+            in.QueuePointer(PointerAction::Move, {float(e.motion.x) * ps, float(e.motion.y) * ps}, 0, false);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // fingers SDL made from the mouse
+            int id = FingerPointer(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+            if (id < 0) break;
+            int w = 0, h = 0;
+            window_.DrawableSize(w, h);
+            Vec2 pos{e.tfinger.x * float(w), e.tfinger.y * float(h)};
+            PointerAction action = e.type == SDL_FINGERDOWN   ? PointerAction::Down
+                                   : e.type == SDL_FINGERUP ? PointerAction::Up
+                                                            : PointerAction::Move;
+            in.QueuePointer(action, pos, id, true);
+            if (action == PointerAction::Up) fingers_[std::size_t(id)].reset();
+            break;
+        }
+        case SDL_KEYDOWN: {
+            if (e.key.repeat) break;
+            SDL_Keycode sym = e.key.keysym.sym;
+            if (sym == SDLK_F11) window_.ToggleFullscreen();
+            if (sym == SDLK_F1 && engine.services().devMode) inspectorOpen_ = !inspectorOpen_;
+            if (inspectorKeys) break;  // typing into the inspector is not playing
+            if (sym == SDLK_m) ToggleMute();
+            std::string name = KeyName(sym);
+            if (!name.empty()) in.QueueKeyDown(std::move(name));
+            break;
+        }
+        case SDL_KEYUP: {
+            // Always let go, so a key pressed before the inspector took the keyboard is not stuck.
+            std::string name = KeyName(e.key.keysym.sym);
+            if (!name.empty()) in.QueueKeyUp(std::move(name));
+            break;
+        }
+        default: break;
+    }
+}
+
+void DesktopFrontEnd::Render(Engine& engine) {
+    if (!window_.isOpen()) return;
+    uint64_t now = SDL_GetPerformanceCounter();
+    if (lastFrameTicks_) {
+        double ms = double(now - lastFrameTicks_) * 1000.0 / double(SDL_GetPerformanceFrequency());
+        frameMs_ = frameMs_ > 0 ? frameMs_ * 0.9 + ms * 0.1 : ms;
+    }
+    lastFrameTicks_ = now;
+
+    int w = 0, h = 0;
+    window_.DrawableSize(w, h);
+    if (w <= 0 || h <= 0 || !EnsureTarget(w, h)) return;
+    renderer_.SetLog(engine.services().log);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    if (Scene* s = engine.scene()) {
+        renderer_.Render(*s, w, h);
+    } else {
+        glViewport(0, 0, w, h);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+
+    if (imgui_ && (drawUi || inspectorOpen_)) {
+        ImGui_ImplOpenGL3_NewFrame();
+        ImGui_ImplSDL2_NewFrame();
+        // ImGui works in drawable pixels, the same units as the game's screen and pointer.
+        ImGuiIO& io = ImGui::GetIO();
+        const float ps = window_.pixelScale();
+        io.DisplaySize = ImVec2(float(w), float(h));
+        io.DisplayFramebufferScale = ImVec2(1, 1);
+        if (ps != 1.0f && io.MousePos.x > -FLT_MAX) io.MousePos = ImVec2(io.MousePos.x * ps, io.MousePos.y * ps);
+        ImGui::NewFrame();
+        if (drawUi && engine.scene()) drawUi(*engine.scene(), w, h);
+        if (inspectorOpen_) inspector_.Draw(engine, prefs_, renderer_.stats(), frameMs_);
+        ImGui::Render();
+        ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    }
+    rendered_ = true;
+
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    window_.Swap();
+}
+
+bool DesktopFrontEnd::SaveScreenshot(const std::string& path, std::string& error) {
+    if (!rendered_ || !fbo_) {
+        error = "nothing rendered yet";
+        return false;
+    }
+    const int w = targetW_, h = targetH_;
+    const std::size_t row = std::size_t(w) * 4;
+    shot_.resize(row * std::size_t(h));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, shot_.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    // GL rows run bottom-up; PNG rows top-down. Alpha is whatever blending left: make it opaque.
+    for (int y = 0; y < h / 2; ++y)
+        std::swap_ranges(shot_.begin() + std::ptrdiff_t(row * std::size_t(y)),
+                         shot_.begin() + std::ptrdiff_t(row * std::size_t(y + 1)),
+                         shot_.begin() + std::ptrdiff_t(row * std::size_t(h - 1 - y)));
+    for (std::size_t i = 3; i < shot_.size(); i += 4) shot_[i] = 255;
+    if (!stbi_write_png(path.c_str(), w, h, 4, shot_.data(), int(row))) {
+        error = "could not write " + path;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace wumple::platform

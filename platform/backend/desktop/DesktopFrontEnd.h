@@ -1,0 +1,100 @@
+// The desktop front end the app drives each frame: opens the window, turns SDL events into game
+// input and app events, draws the scene, the UI hook and the inspector, and takes screenshots.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "platform/backend/desktop/DesktopWindow.h"
+#include "platform/backend/desktop/DevInspector.h"
+#include "platform/backend/desktop/GlRenderer.h"
+
+struct ImFont;
+union SDL_Event;
+
+namespace wumple::platform {
+
+class Engine;
+class Scene;
+class PrefsStore;
+class MixerAudioOutput;
+
+class DesktopFrontEnd {
+public:
+    // Both may be null. With them, M toggles mute and stores "settings.masterVolume" and
+    // "settings.muted".
+    explicit DesktopFrontEnd(PrefsStore* prefs = nullptr, MixerAudioOutput* audio = nullptr)
+        : prefs_(prefs), audio_(audio) {}
+    DesktopFrontEnd(const DesktopFrontEnd&) = delete;
+    DesktopFrontEnd& operator=(const DesktopFrontEnd&) = delete;
+    ~DesktopFrontEnd() { Close(); }
+
+    bool Open(const DesktopOptions& options, std::string& error);
+    void Close();
+    bool isOpen() const { return window_.isOpen(); }
+
+    // Drains SDL's queue into the engine's input and app events; false once the player closed
+    // the window (the app then calls Engine::Quit).
+    bool PumpEvents(Engine& engine);
+    // Handles one event; PumpEvents calls it for each queued event.
+    void HandleEvent(const SDL_Event& event, Engine& engine);
+    // The active scene, then drawUi, then the inspector; then presents the frame.
+    void Render(Engine& engine);
+    // PNG of the last rendered frame.
+    bool SaveScreenshot(const std::string& path, std::string& error);
+
+    // Called between the 3D pass and the inspector inside an ImGui frame, with the drawable size
+    // in pixels; ImGui coordinates are drawable pixels too (ImGui::GetForegroundDrawList()).
+    std::function<void(Scene&, int width, int height)> drawUi;
+
+    // The preloaded UI font closest to px screen pixels (fonts are baked at 16, 22, 32 and 48
+    // px times the DPI scale); pass px to ImDrawList::AddText for the exact size.
+    ImFont* uiFont(float px) const;
+
+    void SetPrefs(PrefsStore* prefs) { prefs_ = prefs; }
+    void SetAudio(MixerAudioOutput* audio) { audio_ = audio; }
+    bool inspectorOpen() const { return inspectorOpen_; }
+    void SetInspectorOpen(bool open) { inspectorOpen_ = open; }
+    bool quitRequested() const { return quit_; }
+    DesktopWindow& window() { return window_; }
+    GlRenderer& renderer() { return renderer_; }
+    DevInspector& inspector() { return inspector_; }
+    // Smoothed real time between rendered frames.
+    double frameMs() const { return frameMs_; }
+
+private:
+    bool InitImGui(std::string& error);
+    void BuildFonts();
+    bool EnsureTarget(int width, int height);
+    void ReleaseTarget();
+    void UpdateScreen(Engine& engine);
+    int FingerPointer(int64_t finger, bool create);
+    void ToggleMute();
+
+    DesktopWindow window_;
+    GlRenderer renderer_;
+    DevInspector inspector_;
+    PrefsStore* prefs_;
+    MixerAudioOutput* audio_;
+    bool imgui_ = false;
+    bool inspectorOpen_ = false;
+    bool quit_ = false;
+    bool minimized_ = false;
+    std::vector<std::pair<float, ImFont*>> fonts_;
+    // Fingers down, by SDL id; the slot index is the pointer id.
+    std::vector<std::optional<int64_t>> fingers_;
+    bool mouseDown_ = false;
+
+    unsigned fbo_ = 0, colorRb_ = 0, depthRb_ = 0;
+    int targetW_ = 0, targetH_ = 0;
+    bool rendered_ = false;
+    uint64_t lastFrameTicks_ = 0;
+    double frameMs_ = 0;
+    std::vector<uint8_t> shot_;
+};
+
+}  // namespace wumple::platform

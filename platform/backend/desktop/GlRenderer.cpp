@@ -1,0 +1,575 @@
+#include "platform/backend/desktop/GlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/backend/desktop/GlApi.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/runtime/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+namespace wumple::platform {
+
+namespace {
+
+// GLSL 330 core written to map line for line onto GLSL ES 300 (swap the version line).
+constexpr const char* kPreamble = "#version 330 core\nprecision mediump float;\n";
+
+constexpr const char* kMeshVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProj;
+uniform vec2 uTexScale;
+out vec3 vWorldPos;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+    vec4 wp = uModel * vec4(aPos, 1.0);
+    vWorldPos = wp.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vUv = aUv * uTexScale;
+    gl_Position = uViewProj * wp;
+}
+)";
+
+// Shading: 0 lit, 1 toon, 2 unlit. The lit path lerps from the hemisphere ambient to the light
+// colour across a soft band, so a face turned to a white light shows its own colour and the
+// shadow side keeps the room's tint; the rim picks out the silhouette of round shapes.
+constexpr const char* kMeshFragment = R"(
+in vec3 vWorldPos;
+in vec3 vNormal;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform int uShading;
+uniform float uRim;
+uniform float uNormalSign;
+uniform bool uHasTex;
+uniform sampler2D uTex;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uSky;
+uniform vec3 uGround;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPos;
+uniform vec2 uFog;
+uniform vec3 uFogColor;
+layout(location = 0) out vec4 fragColor;
+void main() {
+    vec4 albedo = uColor;
+    if (uHasTex) albedo *= texture(uTex, vUv);
+    vec3 c = albedo.rgb;
+    if (uShading != 2) {
+        float len2 = dot(vNormal, vNormal);
+        vec3 n = len2 > 1e-12 ? vNormal * (inversesqrt(len2) * uNormalSign) : vec3(0.0, 1.0, 0.0);
+        vec3 v = normalize(uCameraPos - vWorldPos);
+        float wrap = dot(n, uLightDir) * 0.5 + 0.5;
+        float band = uShading == 1 ? mix(0.2, 1.0, smoothstep(0.45, 0.55, wrap))
+                                   : mix(wrap * wrap, smoothstep(0.3, 0.7, wrap), 0.5);
+        vec3 hemi = mix(uGround, uSky, n.y * 0.5 + 0.5) * uAmbient;
+        vec3 lit = mix(hemi, max(uLightColor, hemi), band);
+        float rim = pow(1.0 - clamp(dot(n, v), 0.0, 1.0), 2.5) * uRim;
+        c = albedo.rgb * lit + rim * mix(uSky, max(uLightColor, uSky), 0.5) * (0.6 + 0.4 * band);
+    }
+    c += uEmission;
+    if (uFog.x > 0.5) {
+        float d = length(uCameraPos - vWorldPos) * uFog.y;
+        c = mix(uFogColor, c, exp(-d * d));
+    }
+    fragColor = vec4(c, albedo.a);
+}
+)";
+
+constexpr const char* kParticleVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+)";
+
+constexpr const char* kParticleFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+layout(location = 0) out vec4 fragColor;
+void main() {
+    fragColor = texture(uTex, vUv) * vColor;
+}
+)";
+
+constexpr int kMeshStride = 8;       // position, normal, uv
+constexpr int kParticleStride = 9;   // position, uv, colour
+constexpr uint64_t kPruneEvery = 120;
+constexpr uint64_t kForgetAfter = 600;  // frames a cached mesh may sit unused
+
+GLuint Compile(GLenum type, const char* body, std::string& error) {
+    GLuint s = glCreateShader(type);
+    const char* parts[] = {kPreamble, body};
+    glShaderSource(s, 2, parts, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        error = std::string("shader compile failed: ") + log;
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+GLuint Link(const char* vs, const char* fs, std::string& error) {
+    GLuint v = Compile(GL_VERTEX_SHADER, vs, error);
+    if (!v) return 0;
+    GLuint f = Compile(GL_FRAGMENT_SHADER, fs, error);
+    if (!f) {
+        glDeleteShader(v);
+        return 0;
+    }
+    GLuint p = glCreateProgram();
+    glAttachShader(p, v);
+    glAttachShader(p, f);
+    glLinkProgram(p);
+    glDeleteShader(v);
+    glDeleteShader(f);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetProgramInfoLog(p, sizeof log, nullptr, log);
+        error = std::string("shader link failed: ") + log;
+        glDeleteProgram(p);
+        return 0;
+    }
+    return p;
+}
+
+// Inverse transpose of the upper 3x3, column-major, for normals under non-uniform scale.
+void NormalMatrix(const Mat4& m, float out[9]) {
+    float a = m(0, 0), b = m(0, 1), c = m(0, 2);
+    float d = m(1, 0), e = m(1, 1), f = m(1, 2);
+    float g = m(2, 0), h = m(2, 1), i = m(2, 2);
+    float c00 = e * i - f * h, c01 = f * g - d * i, c02 = d * h - e * g;
+    float c10 = c * h - b * i, c11 = a * i - c * g, c12 = b * g - a * h;
+    float c20 = b * f - c * e, c21 = c * d - a * f, c22 = a * e - b * d;
+    float det = a * c00 + b * c01 + c * c02;
+    float s = std::fabs(det) > 1e-20f ? 1.0f / det : 0.0f;
+    if (s == 0.0f) {
+        const float id[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+        std::copy(id, id + 9, out);
+        return;
+    }
+    // out[col * 3 + row] = C(row, col) / det
+    out[0] = c00 * s, out[1] = c10 * s, out[2] = c20 * s;
+    out[3] = c01 * s, out[4] = c11 * s, out[5] = c21 * s;
+    out[6] = c02 * s, out[7] = c12 * s, out[8] = c22 * s;
+}
+
+void SetColor3(GLint loc, Color c) { glUniform3f(loc, c.r, c.g, c.b); }
+
+}  // namespace
+
+bool GlRenderer::Init(std::string& error, Log* log) {
+    Shutdown();
+    log_ = log;
+    GLuint mp = Link(kMeshVertex, kMeshFragment, error);
+    if (!mp) return false;
+    GLuint pp = Link(kParticleVertex, kParticleFragment, error);
+    if (!pp) {
+        glDeleteProgram(mp);
+        return false;
+    }
+    MeshProgram& m = meshProgram_;
+    m.id = mp;
+    m.model = glGetUniformLocation(mp, "uModel");
+    m.normalMatrix = glGetUniformLocation(mp, "uNormalMatrix");
+    m.viewProj = glGetUniformLocation(mp, "uViewProj");
+    m.texScale = glGetUniformLocation(mp, "uTexScale");
+    m.color = glGetUniformLocation(mp, "uColor");
+    m.emission = glGetUniformLocation(mp, "uEmission");
+    m.shading = glGetUniformLocation(mp, "uShading");
+    m.rim = glGetUniformLocation(mp, "uRim");
+    m.normalSign = glGetUniformLocation(mp, "uNormalSign");
+    m.hasTex = glGetUniformLocation(mp, "uHasTex");
+    m.tex = glGetUniformLocation(mp, "uTex");
+    m.lightDir = glGetUniformLocation(mp, "uLightDir");
+    m.lightColor = glGetUniformLocation(mp, "uLightColor");
+    m.sky = glGetUniformLocation(mp, "uSky");
+    m.ground = glGetUniformLocation(mp, "uGround");
+    m.ambient = glGetUniformLocation(mp, "uAmbient");
+    m.cameraPos = glGetUniformLocation(mp, "uCameraPos");
+    m.fog = glGetUniformLocation(mp, "uFog");
+    m.fogColor = glGetUniformLocation(mp, "uFogColor");
+    particleProgram_.id = pp;
+    particleProgram_.viewProj = glGetUniformLocation(pp, "uViewProj");
+    particleProgram_.tex = glGetUniformLocation(pp, "uTex");
+
+    // The default particle: a white dot with a soft edge, tinted per particle.
+    constexpr int kDot = 64;
+    std::vector<uint8_t> dot(kDot * kDot * 4);
+    for (int y = 0; y < kDot; ++y)
+        for (int x = 0; x < kDot; ++x) {
+            float dx = (float(x) + 0.5f) / kDot * 2 - 1, dy = (float(y) + 0.5f) / kDot * 2 - 1;
+            float r = std::sqrt(dx * dx + dy * dy);
+            float a = Clamp01(1.0f - r);
+            a = a * a * (3 - 2 * a);
+            uint8_t* p = &dot[size_t(y * kDot + x) * 4];
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<uint8_t>(a * 255.0f + 0.5f);
+        }
+    glGenTextures(1, &dotTexture_);
+    glBindTexture(GL_TEXTURE_2D, dotTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kDot, kDot, 0, GL_RGBA, GL_UNSIGNED_BYTE, dot.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
+    glGenVertexArrays(1, &particleVao_);
+    glGenBuffers(1, &particleVbo_);
+    glGenBuffers(1, &particleIbo_);
+    glBindVertexArray(particleVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, particleIbo_);
+    constexpr GLsizei stride = kParticleStride * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(5 * sizeof(float)));
+    glBindVertexArray(0);
+    return true;
+}
+
+void GlRenderer::Shutdown() {
+    if (!meshProgram_.id) return;
+    for (auto& [_, m] : meshes_) {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ibo);
+    }
+    meshes_.clear();
+    for (auto& [_, t] : textures_) glDeleteTextures(1, &t.id);
+    textures_.clear();
+    glDeleteTextures(1, &dotTexture_);
+    glDeleteVertexArrays(1, &particleVao_);
+    glDeleteBuffers(1, &particleVbo_);
+    glDeleteBuffers(1, &particleIbo_);
+    glDeleteProgram(meshProgram_.id);
+    glDeleteProgram(particleProgram_.id);
+    meshProgram_ = {};
+    particleProgram_ = {};
+    dotTexture_ = particleVao_ = particleVbo_ = particleIbo_ = 0;
+    particleCapacity_ = 0;
+}
+
+GlRenderer::GpuMesh* GlRenderer::Upload(const std::shared_ptr<Mesh>& mesh) {
+    auto it = meshes_.find(mesh.get());
+    // A dead owner means the address was reused by a new mesh.
+    if (it != meshes_.end() && it->second.version == mesh->version && !it->second.owner.expired()) {
+        it->second.lastUsed = frame_;
+        return it->second.indexCount > 0 ? &it->second : nullptr;
+    }
+    GpuMesh& g = meshes_[mesh.get()];
+    g.owner = mesh;
+    g.version = mesh->version;
+    g.lastUsed = frame_;
+    g.indexCount = 0;
+
+    const Mesh& m = *mesh;
+    const std::size_t n = m.positions.size();
+    bool valid = n > 0 && !m.indices.empty() && m.indices.size() % 3 == 0;
+    for (uint32_t i : m.indices) valid = valid && i < n;
+    if (!valid) {
+        // Drawing past the vertex array is undefined on the GPU, so a broken mesh is skipped.
+        if (log_ && !m.indices.empty()) log_->Warning("mesh '" + m.name + "' has bad indices; not drawn");
+        return nullptr;
+    }
+    staging_.resize(n * kMeshStride);
+    for (std::size_t i = 0; i < n; ++i) {
+        float* v = &staging_[i * kMeshStride];
+        Vec3 p = m.positions[i];
+        Vec3 nn = i < m.normals.size() ? m.normals[i] : Vec3{};
+        Vec2 uv = i < m.uvs.size() ? m.uvs[i] : Vec2{};
+        v[0] = p.x, v[1] = p.y, v[2] = p.z;
+        v[3] = nn.x, v[4] = nn.y, v[5] = nn.z;
+        v[6] = uv.x, v[7] = uv.y;
+    }
+    if (!g.vao) {
+        glGenVertexArrays(1, &g.vao);
+        glGenBuffers(1, &g.vbo);
+        glGenBuffers(1, &g.ibo);
+    }
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(staging_.size() * sizeof(float)), staging_.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m.indices.size() * sizeof(uint32_t)), m.indices.data(),
+                 GL_STATIC_DRAW);
+    constexpr GLsizei stride = kMeshStride * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(6 * sizeof(float)));
+    glBindVertexArray(0);
+    g.indexCount = static_cast<int>(m.indices.size());
+    return &g;
+}
+
+unsigned GlRenderer::TextureFor(const std::shared_ptr<Texture>& tex) {
+    const Texture& t = *tex;
+    if (t.width <= 0 || t.height <= 0 || t.pixels.size() != size_t(t.width) * size_t(t.height) * 4) return 0;
+    auto it = textures_.find(&t);
+    if (it != textures_.end() && !it->second.owner.expired() && it->second.version == t.version &&
+        it->second.repeat == t.repeat && it->second.smooth == t.smooth) {
+        it->second.lastUsed = frame_;
+        return it->second.id;
+    }
+    GpuTexture& g = textures_[&t];
+    g.owner = tex;
+    g.version = t.version;
+    g.repeat = t.repeat;
+    g.smooth = t.smooth;
+    g.lastUsed = frame_;
+    if (!g.id) glGenTextures(1, &g.id);
+    glBindTexture(GL_TEXTURE_2D, g.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, t.pixels.data());
+    if (t.smooth) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, t.smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, t.smooth ? GL_LINEAR : GL_NEAREST);
+    GLint wrap = t.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    return g.id;
+}
+
+void GlRenderer::Prune() {
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        GpuMesh& g = it->second;
+        if (g.owner.expired() || frame_ - g.lastUsed > kForgetAfter) {
+            glDeleteVertexArrays(1, &g.vao);
+            glDeleteBuffers(1, &g.vbo);
+            glDeleteBuffers(1, &g.ibo);
+            it = meshes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.owner.expired() || frame_ - it->second.lastUsed > kForgetAfter) {
+            glDeleteTextures(1, &it->second.id);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void GlRenderer::Render(Scene& scene, int width, int height) {
+    ++frame_;
+    stats_ = {};
+    const RenderSettings& rs = scene.renderSettings();
+    glViewport(0, 0, width, height);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(rs.backgroundColor.r, rs.backgroundColor.g, rs.backgroundColor.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!isReady() || width <= 0 || height <= 0) return;
+
+    Camera* cam = Camera::Main(scene);
+    if (!cam) return;
+    const Transform& ct = cam->gameObject()->transform();
+    Vec3 camPos = ct.position();
+    Vec3 camFwd = ct.forward();
+    // The view flips X (we look along +Z in a right-handed world), so screen right is -right().
+    cameraRight_ = -ct.right();
+    cameraUp_ = ct.up();
+    viewProj_ = cam->ProjectionMatrix(float(width) / float(height)) * cam->ViewMatrix();
+
+    Light* light = nullptr;
+    opaque_.clear();
+    transparent_.clear();
+    for (Component* c : scene.components()) {
+        if (!light)
+            if (auto* l = dynamic_cast<Light*>(c); l && l->IsActiveAndEnabled()) light = l;
+        auto* r = dynamic_cast<MeshRenderer*>(c);
+        if (!r || !r->mesh || !r->IsActiveAndEnabled()) continue;
+        GpuMesh* g = Upload(r->mesh);
+        if (!g) continue;
+        static const Material kDefault{};
+        const Material* mat = r->sharedMaterial ? r->sharedMaterial.get() : &kDefault;
+        DrawItem item{r, g, mat, r->gameObject()->transform().WorldMatrix(), 0};
+        Vec3 centre = item.world.MultiplyPoint((r->mesh->boundsMin + r->mesh->boundsMax) * 0.5f);
+        item.depth = Dot(centre - camPos, camFwd);
+        (mat->transparent ? transparent_ : opaque_).push_back(item);
+    }
+    // Front to back saves shading hidden pixels; transparent ones blend back to front.
+    std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) { return a.depth < b.depth; });
+    std::sort(transparent_.begin(), transparent_.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
+        return a.depth > b.depth;
+    });
+
+    const MeshProgram& p = meshProgram_;
+    glUseProgram(p.id);
+    glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, viewProj_.m);
+    glUniform1i(p.tex, 0);
+    glUniform1f(p.normalSign, 1.0f);
+    if (light) {
+        Vec3 toLight = -light->gameObject()->transform().forward();
+        glUniform3f(p.lightDir, toLight.x, toLight.y, toLight.z);
+        SetColor3(p.lightColor, light->color * light->intensity);
+    } else {
+        glUniform3f(p.lightDir, 0, 1, 0);
+        glUniform3f(p.lightColor, 0, 0, 0);
+    }
+    SetColor3(p.sky, rs.skyColor);
+    SetColor3(p.ground, rs.groundColor);
+    SetColor3(p.ambient, rs.ambientColor * rs.ambientIntensity);
+    glUniform3f(p.cameraPos, camPos.x, camPos.y, camPos.z);
+    glUniform2f(p.fog, rs.fog ? 1.0f : 0.0f, rs.fogDensity);
+    SetColor3(p.fogColor, rs.fogColor);
+    glActiveTexture(GL_TEXTURE0);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    if (cullBackFaces) {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+    }
+    for (const DrawItem& item : opaque_) Draw(item);
+    stats_.opaqueDraws = static_cast<int>(opaque_.size());
+
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    // Inside faces first, then outside faces, so a see-through bubble blends in the right order.
+    glEnable(GL_CULL_FACE);
+    for (const DrawItem& item : transparent_) {
+        glCullFace(GL_FRONT);
+        glUniform1f(p.normalSign, -1.0f);  // the inside of a bubble faces the camera
+        Draw(item);
+        glCullFace(GL_BACK);
+        glUniform1f(p.normalSign, 1.0f);
+        Draw(item);
+    }
+    glDisable(GL_CULL_FACE);
+    stats_.transparentDraws = static_cast<int>(transparent_.size());
+
+#if defined(WUMPLE_HAS_PARTICLES)
+    for (Component* c : scene.components()) {
+        auto* fx = dynamic_cast<ParticleEffect*>(c);
+        if (!fx || !fx->IsActiveAndEnabled()) continue;
+        particles_.clear();
+        fx->Particles(particles_);
+        DrawParticles(particles_, fx->sprite.get());
+    }
+#endif
+
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+    glUseProgram(0);
+
+    if (frame_ % kPruneEvery == 0) Prune();
+    stats_.meshesCached = meshes_.size();
+    stats_.texturesCached = textures_.size();
+}
+
+void GlRenderer::Draw(const DrawItem& item) {
+    const MeshProgram& p = meshProgram_;
+    const Material& m = *item.material;
+    float nm[9];
+    NormalMatrix(item.world, nm);
+    glUniformMatrix4fv(p.model, 1, GL_FALSE, item.world.m);
+    glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, nm);
+    glUniform4f(p.color, m.color.r, m.color.g, m.color.b, m.color.a);
+    SetColor3(p.emission, m.emissionColor);
+    glUniform1i(p.shading, m.shading == Shading::Unlit ? 2 : m.shading == Shading::Toon ? 1 : 0);
+    glUniform1f(p.rim, m.rim);
+    glUniform2f(p.texScale, m.textureScale.x, m.textureScale.y);
+    unsigned tex = m.mainTexture ? TextureFor(m.mainTexture) : 0;
+    glUniform1i(p.hasTex, tex ? 1 : 0);
+    if (tex) glBindTexture(GL_TEXTURE_2D, tex);
+    glBindVertexArray(item.mesh->vao);
+    glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+}
+
+void GlRenderer::DrawParticles(const std::vector<Particle>& particles, const Sprite* sprite) {
+    if (particles.empty() || !isReady()) return;
+    unsigned tex = sprite && sprite->texture ? TextureFor(sprite->texture) : 0;
+    Vec2 uv0{0, 0}, uv1{1, 1};
+    if (tex) uv0 = sprite->uvMin, uv1 = sprite->uvMax;
+    else tex = dotTexture_;
+
+    const std::size_t n = particles.size();
+    glBindVertexArray(particleVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+    if (n > particleCapacity_) {
+        // Indices of quads never change, so they are only written when the buffer grows.
+        particleCapacity_ = std::max<std::size_t>(n, particleCapacity_ * 2);
+        stagingIndices_.resize(particleCapacity_ * 6);
+        for (std::size_t q = 0; q < particleCapacity_; ++q) {
+            uint32_t b = uint32_t(q * 4);
+            uint32_t* ix = &stagingIndices_[q * 6];
+            ix[0] = b, ix[1] = b + 1, ix[2] = b + 2, ix[3] = b, ix[4] = b + 2, ix[5] = b + 3;
+        }
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(stagingIndices_.size() * sizeof(uint32_t)),
+                     stagingIndices_.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(particleCapacity_ * 4 * kParticleStride * sizeof(float)), nullptr,
+                     GL_STREAM_DRAW);
+    }
+    particleVerts_.resize(n * 4 * kParticleStride);
+    static constexpr float kCorner[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    for (std::size_t i = 0; i < n; ++i) {
+        const Particle& pt = particles[i];
+        float h = pt.size * 0.5f;
+        for (int k = 0; k < 4; ++k) {
+            Vec3 pos = pt.position + cameraRight_ * (kCorner[k][0] * h) + cameraUp_ * (kCorner[k][1] * h);
+            float* v = &particleVerts_[(i * 4 + size_t(k)) * kParticleStride];
+            v[0] = pos.x, v[1] = pos.y, v[2] = pos.z;
+            // Bottom corners take the sprite's lower edge (uv y grows downwards).
+            v[3] = kCorner[k][0] < 0 ? uv0.x : uv1.x;
+            v[4] = kCorner[k][1] < 0 ? uv1.y : uv0.y;
+            v[5] = pt.color.r, v[6] = pt.color.g, v[7] = pt.color.b, v[8] = pt.color.a;
+        }
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(particleVerts_.size() * sizeof(float)), particleVerts_.data());
+
+    glUseProgram(particleProgram_.id);
+    glUniformMatrix4fv(particleProgram_.viewProj, 1, GL_FALSE, viewProj_.m);
+    glUniform1i(particleProgram_.tex, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDrawElements(GL_TRIANGLES, GLsizei(n * 6), GL_UNSIGNED_INT, nullptr);
+    glDepthMask(GL_TRUE);
+    glUseProgram(meshProgram_.id);
+    ++stats_.particleDraws;
+    stats_.particles += static_cast<int>(n);
+}
+
+}  // namespace wumple::platform

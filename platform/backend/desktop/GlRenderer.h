@@ -1,0 +1,117 @@
+// Draws a scene with OpenGL: every active mesh renderer seen by the main camera, lit by the first
+// light and the scene's ambient, transparent objects back to front, then particles as billboards.
+// Mesh UV (0,0) is the texture's top-left pixel, as for sprites.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/math/Math.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/render/Texture.h"
+
+namespace wumple::platform {
+
+class Scene;
+class MeshRenderer;
+class Log;
+
+struct RenderStats {
+    int opaqueDraws = 0;
+    int transparentDraws = 0;
+    int particleDraws = 0;
+    int particles = 0;
+    std::size_t meshesCached = 0;
+    std::size_t texturesCached = 0;
+};
+
+class GlRenderer {
+public:
+    GlRenderer() = default;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+    ~GlRenderer() { Shutdown(); }
+
+    // Needs a current GL context. False with the shader log when the driver refuses our shaders.
+    bool Init(std::string& error, Log* log = nullptr);
+    void Shutdown();
+    bool isReady() const { return meshProgram_.id != 0; }
+    void SetLog(Log* log) { log_ = log; }
+
+    // Draws into the bound framebuffer, which is width x height pixels.
+    void Render(Scene& scene, int width, int height);
+    const RenderStats& stats() const { return stats_; }
+
+    // Skip the back faces of opaque meshes (counter-clockwise is the front). Off by default so a
+    // mesh wound the other way still shows; on, a software renderer draws about a third faster.
+    bool cullBackFaces = false;
+
+    // Billboards of one effect; sprite null draws the soft round dot. Public so anything that
+    // makes particles can draw them.
+    void DrawParticles(const std::vector<Particle>& particles, const Sprite* sprite);
+
+private:
+    struct GpuMesh {
+        std::weak_ptr<Mesh> owner;
+        uint32_t version = 0;
+        unsigned vao = 0, vbo = 0, ibo = 0;
+        int indexCount = 0;
+        uint64_t lastUsed = 0;
+    };
+    struct GpuTexture {
+        std::weak_ptr<Texture> owner;
+        uint32_t version = 0;
+        bool repeat = true, smooth = true;
+        unsigned id = 0;
+        uint64_t lastUsed = 0;
+    };
+    struct DrawItem {
+        const MeshRenderer* renderer;
+        GpuMesh* mesh;
+        const Material* material;
+        Mat4 world;
+        float depth;
+    };
+    struct MeshProgram {
+        unsigned id = 0;
+        int model = -1, normalMatrix = -1, viewProj = -1, texScale = -1;
+        int color = -1, emission = -1, shading = -1, rim = -1, normalSign = -1, hasTex = -1, tex = -1;
+        int lightDir = -1, lightColor = -1, sky = -1, ground = -1, ambient = -1, cameraPos = -1, fog = -1, fogColor = -1;
+    };
+    struct ParticleProgram {
+        unsigned id = 0;
+        int viewProj = -1, tex = -1;
+    };
+
+    GpuMesh* Upload(const std::shared_ptr<Mesh>& mesh);
+    unsigned TextureFor(const std::shared_ptr<Texture>& tex);
+    void Draw(const DrawItem& item);
+    void Prune();
+
+    MeshProgram meshProgram_;
+    ParticleProgram particleProgram_;
+    unsigned dotTexture_ = 0;
+    unsigned particleVao_ = 0, particleVbo_ = 0, particleIbo_ = 0;
+    std::size_t particleCapacity_ = 0;
+    Log* log_ = nullptr;
+
+    std::unordered_map<const Mesh*, GpuMesh> meshes_;
+    std::unordered_map<const Texture*, GpuTexture> textures_;
+    // Reused every frame so a steady scene allocates nothing.
+    std::vector<DrawItem> opaque_, transparent_;
+    std::vector<float> staging_;
+    std::vector<uint32_t> stagingIndices_;
+    std::vector<Particle> particles_;
+    std::vector<float> particleVerts_;
+    Mat4 viewProj_{};
+    Vec3 cameraRight_{1, 0, 0}, cameraUp_{0, 1, 0};
+    uint64_t frame_ = 0;
+    RenderStats stats_;
+};
+
+}  // namespace wumple::platform

@@ -1,0 +1,208 @@
+#include "platform/backend/desktop/MixerAudioOutput.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/math/Math.h"
+#include "platform/runtime/Log.h"
+
+namespace wumple::platform {
+
+namespace {
+constexpr int kStartChannels = 16;
+constexpr int kMaxChannels = 256;
+constexpr std::size_t kPruneAbove = 48;  // cached clips before dead ones are looked for
+}  // namespace
+
+void MixerAudioOutput::Convert(const AudioClip& clip, int rate, int channels, std::vector<int16_t>& out) {
+    out.clear();
+    const std::size_t n = clip.samples.size();
+    if (n == 0 || rate <= 0 || channels <= 0) return;
+    const double src = clip.sampleRate > 0 ? double(clip.sampleRate) : double(rate);
+    const double step = src / double(rate);
+    const std::size_t frames = std::max<std::size_t>(1, std::size_t(std::llround(double(n) / step)));
+    out.resize(frames * std::size_t(channels));
+    for (std::size_t j = 0; j < frames; ++j) {
+        double pos = double(j) * step;
+        std::size_t i0 = std::min(n - 1, std::size_t(pos));
+        std::size_t i1 = std::min(n - 1, i0 + 1);
+        float t = float(pos - double(i0));
+        // A broken sample plays as silence rather than spoiling its neighbours.
+        float a = std::isfinite(clip.samples[i0]) ? clip.samples[i0] : 0.0f;
+        float b = std::isfinite(clip.samples[i1]) ? clip.samples[i1] : 0.0f;
+        float s = a + (b - a) * t;
+        auto v = static_cast<int16_t>(std::lround(Clamp(s, -1.0f, 1.0f) * 32767.0f));
+        for (int c = 0; c < channels; ++c) out[j * std::size_t(channels) + std::size_t(c)] = v;
+    }
+}
+
+void MixerAudioOutput::Say(const std::string& line) {
+    if (warned_) return;
+    warned_ = true;
+    if (log_) log_->Warning(line);
+    else std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+bool MixerAudioOutput::Open(int sampleRate) {
+    if (open_) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Say("no audio device; running silently");
+        return false;
+    }
+    audioInit_ = true;
+    if (Mix_OpenAudio(sampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+        Close();
+        Say("no audio device; running silently");
+        return false;
+    }
+    int freq = 0, ch = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&freq, &format, &ch);
+    // We only ever write signed 16-bit; SDL_mixer converts nothing for raw chunks.
+    if (format != AUDIO_S16SYS || freq <= 0 || ch <= 0) {
+        Mix_CloseAudio();
+        Close();
+        Say("no audio device; running silently");
+        return false;
+    }
+    rate_ = freq;
+    channels_ = ch;
+    open_ = true;
+    channelState_.assign(std::size_t(Mix_AllocateChannels(kStartChannels)), ChannelState{});
+    for (int i = 0; i < channelCount(); ++i) ApplyVolume(i);
+    return true;
+}
+
+void MixerAudioOutput::Close() {
+    if (open_) {
+        Mix_HaltChannel(-1);
+        for (auto& [_, c] : clips_) Mix_FreeChunk(c.chunk);
+        clips_.clear();
+        channelState_.clear();
+        Mix_CloseAudio();
+        open_ = false;
+    }
+    if (audioInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audioInit_ = false;
+}
+
+Mix_Chunk* MixerAudioOutput::ChunkFor(const AudioClipPtr& clip) {
+    auto it = clips_.find(clip.get());
+    if (it != clips_.end()) {
+        if (!it->second.owner.expired()) return it->second.chunk;
+        // The old clip died and a new one took its address.
+        for (int i = 0; i < channelCount(); ++i)
+            if (Mix_GetChunk(i) == it->second.chunk) Mix_HaltChannel(i);
+        Mix_FreeChunk(it->second.chunk);
+        clips_.erase(it);
+    }
+    if (clips_.size() > kPruneAbove) PruneClips();
+    Cached& c = clips_[clip.get()];
+    c.owner = clip;
+    Convert(*clip, rate_, channels_, c.pcm);
+    c.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.pcm.data()), Uint32(c.pcm.size() * sizeof(int16_t)));
+    if (!c.chunk) {
+        clips_.erase(clip.get());
+        return nullptr;
+    }
+    return c.chunk;
+}
+
+void MixerAudioOutput::PruneClips() {
+    for (auto it = clips_.begin(); it != clips_.end();) {
+        bool inUse = false;
+        if (it->second.owner.expired())
+            for (int i = 0; i < channelCount() && !inUse; ++i)
+                inUse = Mix_Playing(i) && Mix_GetChunk(i) == it->second.chunk;
+        if (it->second.owner.expired() && !inUse) {
+            Mix_FreeChunk(it->second.chunk);
+            it = clips_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+int MixerAudioOutput::FreeChannel() {
+    for (int i = 0; i < channelCount(); ++i)
+        if (!Mix_Playing(i)) return i;
+    int n = channelCount();
+    if (n >= kMaxChannels) return -1;  // everything is busy: drop the sound rather than cut one off
+    int got = Mix_AllocateChannels(std::min(n * 2, kMaxChannels));
+    channelState_.resize(std::size_t(got));
+    for (int i = n; i < got; ++i) ApplyVolume(i);
+    return got > n ? n : -1;
+}
+
+int MixerAudioOutput::ChannelOf(uint64_t voice) const {
+    for (int i = 0; i < channelCount(); ++i) {
+        const ChannelState& s = channelState_[std::size_t(i)];
+        if (s.voice == voice && !s.oneShot) return i;
+    }
+    return -1;
+}
+
+void MixerAudioOutput::ApplyVolume(int channel) {
+    const ChannelState& s = channelState_[std::size_t(channel)];
+    float v = muted_ ? 0.0f : Clamp01(s.volume) * master_;
+    Mix_Volume(channel, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
+}
+
+void MixerAudioOutput::Play(uint64_t voice, const std::string&, const AudioClipPtr& clip, float volume, bool loop) {
+    if (!open_ || !clip || clip->samples.empty()) return;
+    Mix_Chunk* chunk = ChunkFor(clip);
+    if (!chunk) return;
+    int ch = ChannelOf(voice);
+    if (ch >= 0) Mix_HaltChannel(ch);
+    else ch = FreeChannel();
+    if (ch < 0) return;
+    channelState_[std::size_t(ch)] = {voice, false, volume};
+    ApplyVolume(ch);
+    Mix_PlayChannel(ch, chunk, loop ? -1 : 0);
+}
+
+void MixerAudioOutput::PlayOneShot(uint64_t voice, const std::string&, const AudioClipPtr& clip, float volume) {
+    if (!open_ || !clip || clip->samples.empty()) return;
+    Mix_Chunk* chunk = ChunkFor(clip);
+    if (!chunk) return;
+    int ch = FreeChannel();
+    if (ch < 0) return;
+    channelState_[std::size_t(ch)] = {voice, true, volume};
+    ApplyVolume(ch);
+    Mix_PlayChannel(ch, chunk, 0);
+}
+
+void MixerAudioOutput::Stop(uint64_t voice) {
+    if (!open_) return;
+    int ch = ChannelOf(voice);
+    if (ch < 0) return;
+    Mix_HaltChannel(ch);
+    channelState_[std::size_t(ch)].voice = 0;
+}
+
+void MixerAudioOutput::SetVolume(uint64_t voice, float volume) {
+    if (!open_) return;
+    int ch = ChannelOf(voice);
+    if (ch < 0) return;
+    channelState_[std::size_t(ch)].volume = volume;
+    ApplyVolume(ch);
+}
+
+void MixerAudioOutput::SetMaster(float volume, bool muted) {
+    master_ = std::isfinite(volume) ? Clamp01(volume) : 1.0f;
+    muted_ = muted;
+    if (!open_) return;
+    for (int i = 0; i < channelCount(); ++i) ApplyVolume(i);
+}
+
+bool MixerAudioOutput::IsVoicePlaying(uint64_t voice) const {
+    if (!open_) return false;
+    int ch = ChannelOf(voice);
+    return ch >= 0 && Mix_Playing(ch) != 0;
+}
+
+}  // namespace wumple::platform

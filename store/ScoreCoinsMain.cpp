@@ -1,0 +1,86 @@
+#include "store/ScoreCoinsMain.h"
+
+#include <string>
+
+#include "missions/MissionCoin.h"
+#include "pet/GameSound.h"
+#include "pet/UI_Sounds.h"
+#include "platform/prefs/PrefsStore.h"
+#include "platform/runtime/Services.h"
+
+namespace wumple {
+
+void ScoreCoinsMain::Start() { LoadPrefsScore(); }
+
+void ScoreCoinsMain::LoadPrefsScore() {
+    platform::PrefsStore* prefs = services().prefs;
+    // First run: no balance yet, and any waiting winnings stay for a later start.
+    if (!prefs || !prefs->HasKey(kScoreKey)) {
+        scoreMainInt = 0;
+        return;
+    }
+    if (missionCoin) missionCoin->LoadPrefs();
+    scoreMainInt = prefs->GetInt(kScoreKey);
+    for (const Payout& game : kPayouts) {
+        if (prefs->GetInt(game.flagKey) != 1) continue;
+        prefs->SetInt(game.flagKey, 0);
+        Earn(prefs->GetInt(game.scoreKey), true);
+    }
+}
+
+void ScoreCoinsMain::Update() {
+    if (scoreMainMenu) scoreMainMenu->text = std::to_string(scoreMainInt);
+}
+
+void ScoreCoinsMain::SavePrefsScore() {
+    if (platform::PrefsStore* prefs = services().prefs) prefs->SetInt(kScoreKey, scoreMainInt);
+    if (missionCoin) missionCoin->SavePrefs();
+}
+
+void ScoreCoinsMain::SaveAndFlush() {
+    SavePrefsScore();
+    if (platform::PrefsStore* prefs = services().prefs) prefs->Save();
+}
+
+void ScoreCoinsMain::OnApplicationPause(bool paused) {
+    if (paused) SaveAndFlush();
+}
+
+void ScoreCoinsMain::OnApplicationFocus(bool focused) {
+    if (!focused) SaveAndFlush();
+}
+
+void ScoreCoinsMain::OnApplicationQuit() { SaveAndFlush(); }
+
+void ScoreCoinsMain::Earn(int amount, bool countsAsEarned) {
+    scoreMainInt += amount;
+    if (countsAsEarned && missionCoin) missionCoin->earnedMoney += amount;
+}
+
+bool ScoreCoinsMain::Spend(int price) {
+    if (scoreMainInt < price) return false;
+    scoreMainInt -= price;
+    return true;
+}
+
+bool ScoreCoinsMain::TrySpend(int price, UI_Sounds* sounds) {
+    const bool paid = Spend(price);
+    if (sounds) paid ? sounds->Kassa() : sounds->Cancel();
+    return paid;
+}
+
+bool ScoreCoinsMain::TrySpend(int price, GameSound* sounds) {
+    const bool paid = Spend(price);
+    if (sounds) sounds->PlayOneShot(paid ? sounds->kassa : sounds->cancel);
+    return paid;
+}
+
+void ScoreCoinsMain::Reflect(platform::Reflector& r) {
+    Component::Reflect(r);
+    r.Field("scoreMainMenu", scoreMainMenu);
+    r.Field("scoreMainInt", scoreMainInt);
+    r.Field("missionCoin", missionCoin);
+    r.Op("SavePrefsScore", this, &ScoreCoinsMain::SavePrefsScore);
+}
+
+}  // namespace wumple

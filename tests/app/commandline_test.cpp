@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+#include "app/ScriptRunner.h"
+
+using namespace wumple::app;
+
+namespace {
+
+TEST(CommandLine, ParsesEveryOption) {
+    auto r = ParseCommandLine({"--headless", "--scene", "Demo", "--save-dir", "/tmp/s", "--seed", "7", "--dt", "0.5",
+                               "--clock-offset", "-3600", "--dev", "--tuning", "t.toml", "--script", "-", "--window",
+                               "800x600"});
+    ASSERT_TRUE(r.options) << r.error;
+    const AppOptions& o = *r.options;
+    EXPECT_TRUE(o.headless && o.dev && o.seedGiven);
+    EXPECT_EQ(o.scene, "Demo");
+    EXPECT_EQ(o.saveDir, "/tmp/s");
+    EXPECT_EQ(o.seed, 7u);
+    EXPECT_DOUBLE_EQ(o.dt, 0.5);
+    EXPECT_EQ(o.clockOffset, -3600);
+    EXPECT_EQ(o.tuningFile, "t.toml");
+    EXPECT_EQ(o.scriptFile, "-");
+    EXPECT_EQ(o.windowWidth, 800);
+    EXPECT_EQ(o.windowHeight, 600);
+}
+
+TEST(CommandLine, WrongFlagsGiveAClearMessage) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--bogus"}, "unknown option '--bogus' (see --help)"},
+        {{"--seed"}, "--seed needs a whole number, got ''"},
+        {{"--seed", "-1"}, "--seed needs a whole number, got '-1'"},
+        {{"--dt", "0"}, "--dt needs seconds between 0 and 10, got '0'"},
+        {{"--dt", "fast"}, "--dt needs seconds between 0 and 10, got 'fast'"},
+        {{"--window", "big"}, "--window needs WxH with sizes from 64 to 16384, got 'big'"},
+        {{"--window", "10x10"}, "--window needs WxH with sizes from 64 to 16384, got '10x10'"},
+        {{"--frames", "-2"}, "--frames needs a whole number, got '-2'"},
+        {{"--scene"}, "--scene needs a scene name"},
+        {{"--headless", "--screenshot", "x.png"}, "--screenshot needs a window; drop --headless"},
+    };
+    for (auto& [args, message] : cases) {
+        auto r = ParseCommandLine(args);
+        EXPECT_FALSE(r.options) << args[0];
+        EXPECT_EQ(r.error, message);
+    }
+}
+
+TEST(ScriptWords, QuotesKeepSpaces) {
+    EXPECT_EQ(SplitWords("  set  T.name \"a b\"  c "), (std::vector<std::string>{"set", "T.name", "a b", "c"}));
+    EXPECT_EQ(SplitWords("prefs set k text \"\""), (std::vector<std::string>{"prefs", "set", "k", "text", ""}));
+}
+
+}  // namespace
