@@ -1,8 +1,14 @@
 #include "scenes/MainScene.h"
 
-#include <cmath>
 #include <string>
 
+#include "content/meshes/MeshFactory.h"
+#include "content/models/EggModel.h"
+#include "content/models/GiftModel.h"
+#include "content/models/ModelBuilder.h"
+#include "content/models/PigModel.h"
+#include "content/sound/SoundBank.h"
+#include "content/textures/TexturePatterns.h"
 #include "core/AgeFloat.h"
 #include "core/AgeIcon.h"
 #include "core/AgeIconProgressAge.h"
@@ -49,95 +55,15 @@ namespace {
 
 constexpr int kStageCount = 14;  // gift box, egg, eleven growing stages, the last stage
 
-// ---- shapes, colours and sounds made on the spot until the content kit provides them
-
-MeshPtr BoxMesh() {
-    auto m = std::make_shared<Mesh>();
-    m->name = "box";
-    const Vec3 normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
-    for (const Vec3& n : normals) {
-        // Two axes spanning the face, chosen so the winding faces outwards.
-        Vec3 u = std::fabs(n.y) > 0.5f ? Vec3{1, 0, 0} : Vec3{0, 1, 0};
-        Vec3 v = Cross(n, u);
-        const auto base = static_cast<uint32_t>(m->positions.size());
-        const Vec2 corners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-        for (const Vec2& c : corners) {
-            m->positions.push_back((n + u * c.x + v * c.y) * 0.5f);
-            m->normals.push_back(n);
-            m->uvs.push_back({(c.x + 1) / 2, (c.y + 1) / 2});
-        }
-        for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) m->indices.push_back(base + i);
-    }
-    m->RecalculateBounds();
-    return m;
-}
-
-MeshPtr SphereMesh(int rings = 12, int segments = 18) {
-    auto m = std::make_shared<Mesh>();
-    m->name = "sphere";
-    constexpr float kPi = 3.14159265f;
-    for (int r = 0; r <= rings; ++r) {
-        const float theta = kPi * float(r) / float(rings);
-        for (int s = 0; s <= segments; ++s) {
-            const float phi = 2 * kPi * float(s) / float(segments);
-            Vec3 n{std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi)};
-            m->positions.push_back(n * 0.5f);
-            m->normals.push_back(n);
-            m->uvs.push_back({float(s) / float(segments), float(r) / float(rings)});
-        }
-    }
-    const auto row = static_cast<uint32_t>(segments + 1);
-    for (uint32_t r = 0; r < static_cast<uint32_t>(rings); ++r)
-        for (uint32_t s = 0; s < static_cast<uint32_t>(segments); ++s) {
-            const uint32_t a = r * row + s, b = a + row;
-            for (uint32_t i : {a, a + 1, b, a + 1, b + 1, b}) m->indices.push_back(i);
-        }
-    m->RecalculateBounds();
-    return m;
-}
-
-MaterialPtr Paint(const std::string& name, Color color, Shading shading = Shading::Toon) {
-    auto mat = std::make_shared<Material>();
-    mat->name = name;
-    mat->color = color;
-    mat->shading = shading;
-    return mat;
-}
-
-// A short tone that rises (or falls) in pitch, as a stand-in voice.
-AudioClipPtr Chime(const std::string& name, float seconds, float fromHz, float toHz) {
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = name;
-    const int n = static_cast<int>(seconds * float(clip->sampleRate));
-    clip->samples.resize(static_cast<std::size_t>(n));
-    double phase = 0;
-    for (int i = 0; i < n; ++i) {
-        const float t = float(i) / float(n);
-        phase += 2 * 3.14159265358979 * double(fromHz + (toHz - fromHz) * t) / clip->sampleRate;
-        clip->samples[static_cast<std::size_t>(i)] = 0.4f * (1 - t) * static_cast<float>(std::sin(phase));
-    }
-    return clip;
-}
-
-// Egg shell with `cracks` dark zig-zags across it.
-TexturePtr ShellTexture(int cracks) {
-    auto tex = std::make_shared<Texture>("egg_shell_" + std::to_string(cracks), 32, 32);
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x) tex->SetPixel(x, y, Color(0.98f, 0.94f, 0.84f));
-    for (int c = 0; c < cracks; ++c) {
-        const int y0 = 8 + c * 6;
-        for (int x = 0; x < 32; ++x) tex->SetPixel(x, y0 + ((x / 3) % 2), Color(0.35f, 0.28f, 0.2f));
-    }
-    return tex;
-}
+// ---- the content kit: meshes, models and sounds are made when the scene is built
 
 struct Kit {
-    MeshPtr box = BoxMesh();
-    MeshPtr sphere = SphereMesh();
+    content::MeshFactory meshes;
+    content::SoundBank sounds;
 };
 
 GameObject* Shape(Scene& s, const std::string& name, GameObject* parent, const MeshPtr& mesh, MaterialPtr mat,
-                  Vec3 pos, Vec3 scale) {
+                  Vec3 pos, Vec3 scale = {1, 1, 1}) {
     GameObject* o = s.CreateObject(name, parent);
     o->transform().localPosition = pos;
     o->transform().localScale = scale;
@@ -205,7 +131,8 @@ struct Core {
 void BuildCameraAndLight(Scene& s) {
     GameObject* cam = s.CreateObject("Main Camera");
     cam->SetTag("MainCamera");
-    cam->transform().localPosition = {0, 1.1f, -3.2f};
+    // The pet faces +Z: the camera looks back at it from there.
+    cam->transform().localPosition = {0, 1.1f, 3.2f};
     cam->transform().LookAt({0, 0.45f, 0});
     cam->AddComponent<Camera>()->fieldOfView = 45;
     cam->AddComponent<PhysicsRaycaster>();
@@ -217,10 +144,12 @@ void BuildCameraAndLight(Scene& s) {
 
 void BuildRoom(Scene& s, Kit& kit) {
     GameObject* room = s.CreateObject("Room");
-    Shape(s, "Floor", room, kit.box, Paint("floor", Color(0.76f, 0.6f, 0.42f), Shading::Lit), {0, -0.05f, 0},
-          {6, 0.1f, 6});
-    Shape(s, "BackWall", room, kit.box, Paint("wall", Color(0.72f, 0.85f, 0.95f), Shading::Lit), {0, 1.5f, 2.5f},
-          {6, 3, 0.1f});
+    auto floor = content::ModelBuilder::MakeMaterial(
+        "floor", Color::White(), Shading::Lit, 0.1f,
+        content::TexturePatterns::WoodPlanks(Color::Hex(0xc89a6a), Color::Hex(0xa87a4e), 6, 128));
+    Shape(s, "Floor", room, kit.meshes.Plane(6, 6, 3), floor, {0, 0, 0});
+    auto wall = content::ModelBuilder::MakeMaterial("wall", Color::Hex(0xbfe0f5), Shading::Lit, 0.1f);
+    Shape(s, "BackWall", room, kit.meshes.Box({6, 3, 0.1f}), wall, {0, 1.5f, -2.5f});
 }
 
 // The core components sit on one always-active object, created in the order their frames
@@ -305,65 +234,69 @@ void AddPetAnimator(GameObject* model) {
 }
 
 void AddTearPoints(Scene& s, GameObject* model) {
-    s.CreateObject("TearPointL", model)->transform().localPosition = {-0.18f, 0.12f, -0.42f};
-    s.CreateObject("TearPointR", model)->transform().localPosition = {0.18f, 0.12f, -0.42f};
+    s.CreateObject("TearPointL", model)->transform().localPosition = {-0.12f, 0.62f, 0.42f};
+    s.CreateObject("TearPointR", model)->transform().localPosition = {0.12f, 0.62f, 0.42f};
 }
 
-GameObject* BuildGiftModel(Scene& s, Kit& kit, GameObject* pet) {
-    GameObject* gift = Shape(s, "Stage0", pet, kit.box, Paint("gift", Color(0.86f, 0.2f, 0.3f)), {0, 0.3f, 0},
-                             {0.6f, 0.6f, 0.6f});
-    MaterialPtr ribbon = Paint("ribbon", Color(1, 0.85f, 0.25f));
-    Shape(s, "RibbonX", gift, kit.box, ribbon, {0, 0, 0}, {1.02f, 1.02f, 0.2f});
-    Shape(s, "RibbonZ", gift, kit.box, ribbon, {0, 0, 0}, {0.2f, 1.02f, 1.02f});
-    gift->AddComponent<BoxCollider>();
-    return gift;
+GameObject* BuildGiftModel(content::ModelBuilder& b, GameObject* pet) {
+    content::GiftModel gift;
+    gift.size = 0.55f;
+    GameObject* root = gift.Build(b, pet, "Stage0");
+    root->AddComponent<BoxCollider>()->center = {0, gift.size * 0.5f, 0};
+    return root;
 }
 
-GameObject* BuildEggModel(Scene& s, Kit& kit, GameObject* pet) {
-    MaterialPtr shell = Paint("egg", Color::White());
-    GameObject* egg = Shape(s, "Stage1", pet, kit.sphere, shell, {0, 0.33f, 0}, {0.5f, 0.65f, 0.5f});
-    egg->AddComponent<SphereCollider>();
-    auto* look = egg->AddComponent<ChangeEggText>();
-    look->eggMaterial = shell;
-    look->startTexture = ShellTexture(0);
-    for (int cracks = 0; cracks <= 3; ++cracks) look->textures.push_back(ShellTexture(cracks));
-    MaterialPtr crack = Paint("egg_crack", Color(0.3f, 0.24f, 0.18f), Shading::Unlit);
-    for (int k = 0; k < 3; ++k) {
-        const float y = 0.25f - 0.2f * float(k);
-        look->eggParts.push_back(
-            Shape(s, "Crack" + std::to_string(k + 1), egg, kit.box, crack, {0, y, -0.48f}, {0.5f, 0.03f, 0.05f}));
+// The egg's look: its shell shows ever longer cracks, and a flake of shell falls with each tap.
+GameObject* BuildEggModel(content::ModelBuilder& b, GameObject* pet) {
+    content::EggModel egg;
+    GameObject* root = egg.Build(b, pet, "Stage1");
+    auto* collider = root->AddComponent<SphereCollider>();
+    collider->center = {0, egg.height * 0.5f, 0};
+    collider->radius = egg.height * 0.5f;
+    auto* look = root->AddComponent<ChangeEggText>();
+    auto* shell = content::ModelBuilder::FindPart(root, "Shell")->GetComponent<MeshRenderer>();
+    shell->sharedMaterial = std::make_shared<Material>(*shell->sharedMaterial);  // this egg's own
+    look->eggMaterial = shell->sharedMaterial;
+    for (int level = 0; level <= egg.maxCrackLevel; ++level)
+        look->textures.push_back(content::TexturePatterns::EggShell(egg.shell, egg.speckle, level, egg.maxCrackLevel, 128));
+    look->startTexture = look->textures.front();
+    auto flake = content::ModelBuilder::MakeMaterial("egg_flake", egg.shell);
+    for (int k = 0; k < egg.maxCrackLevel; ++k) {
+        const float x = -0.12f + 0.12f * float(k);
+        look->eggParts.push_back(b.AddPart(root, "Flake" + std::to_string(k + 1), b.meshes().Ellipsoid({0.05f, 0.015f, 0.04f}),
+                                           flake, {x, 0.01f, 0.3f}));
     }
-    return egg;
+    return root;
 }
 
-// Stage 2 is a piglet; each stage after it is a little bigger. The last stage wears a cap.
-GameObject* BuildPigModel(Scene& s, Kit& kit, GameObject* pet, int stage) {
-    const float size = 0.45f + 0.05f * float(stage - 2);
-    MaterialPtr skin = Paint("pig_" + std::to_string(stage), Color(1, 0.72f, 0.76f));
-    GameObject* pig = Shape(s, "Stage" + std::to_string(stage), pet, kit.sphere, skin, {0, size * 0.5f, 0},
-                            {size, size * 0.9f, size});
-    Shape(s, "Snout", pig, kit.sphere, Paint("snout", Color(0.95f, 0.55f, 0.62f)), {0, -0.05f, -0.45f},
-          {0.35f, 0.25f, 0.2f});
-    MaterialPtr eye = Paint("eye", Color(0.1f, 0.1f, 0.12f), Shading::Unlit);
-    Shape(s, "EyeL", pig, kit.sphere, eye, {-0.17f, 0.15f, -0.43f}, {0.08f, 0.08f, 0.08f});
-    Shape(s, "EyeR", pig, kit.sphere, eye, {0.17f, 0.15f, -0.43f}, {0.08f, 0.08f, 0.08f});
-    if (stage == kStageCount - 1)
-        Shape(s, "Cap", pig, kit.box, Paint("cap", Color(0.12f, 0.12f, 0.16f)), {0, 0.52f, 0}, {0.7f, 0.06f, 0.7f});
-    pig->AddComponent<SphereCollider>();
-    return pig;
+// Stage 2 is a piglet; each stage after it is a little bigger and a little less round.
+GameObject* BuildPigModel(content::ModelBuilder& b, GameObject* pet, int stage) {
+    const float grown = float(stage - 2) / float(kStageCount - 3);  // 0 at stage 2, 1 at the last
+    content::PigModel pig;
+    pig.headSize = 1.15f - 0.2f * grown;
+    pig.legLength = 0.7f + 0.4f * grown;
+    pig.earDroop = 0.7f - 0.4f * grown;
+    pig.spots = stage >= 8;
+    GameObject* root = pig.Build(b, pet, "Stage" + std::to_string(stage));
+    const float size = 0.55f + 0.45f * grown;
+    root->transform().localScale = {size, size, size};
+    auto* collider = root->AddComponent<SphereCollider>();
+    collider->center = {0, 0.5f, 0};
+    collider->radius = 0.5f;
+    return root;
 }
 
 void BuildPet(Scene& s, Kit& kit, Core& c, const MainTuning& t) {
     GameObject* pet = s.CreateObject("Pet");
     auto* voice = s.CreateObject("EmotionAudio", pet)->AddComponent<AudioSource>();
     auto* effects = s.CreateObject("GameAudio", pet)->AddComponent<AudioSource>();
-    AudioClipPtr pickEgg = Chime("PickEgg", 0.12f, 900, 600);
+    content::ModelBuilder b(s, kit.meshes);
 
     AgePlayer& age = *c.agePlayer;
     for (int stage = 0; stage < kStageCount; ++stage) {
-        GameObject* model = stage == 0   ? BuildGiftModel(s, kit, pet)
-                            : stage == 1 ? BuildEggModel(s, kit, pet)
-                                         : BuildPigModel(s, kit, pet, stage);
+        GameObject* model = stage == 0   ? BuildGiftModel(b, pet)
+                            : stage == 1 ? BuildEggModel(b, pet)
+                                         : BuildPigModel(b, pet, stage);
         AddPetAnimator(model);
         AddTearPoints(s, model);
         if (stage >= 2 && stage < kStageCount - 1) model->AddComponent<MoveBath>();
@@ -373,7 +306,7 @@ void BuildPet(Scene& s, Kit& kit, Core& c, const MainTuning& t) {
             egg->animator = model->GetComponent<Animator>();
             egg->animationClipPickEgg1 = egg->animator->ClipLength("PickEgg");
             egg->audioSource = effects;
-            egg->pickEggClip = pickEgg;
+            egg->pickEggClip = kit.sounds.Get("PickEgg");
             egg->tutorialObject = age.tutorialObject;
             (stage == 0 ? age.Stage01_0 : age.Stage01_1) = egg;
             if (auto* look = model->GetComponent<ChangeEggText>()) look->pickAnimClip = egg->animationClipPickEgg1;
@@ -391,7 +324,7 @@ void BuildPet(Scene& s, Kit& kit, Core& c, const MainTuning& t) {
     sparkles->startColor = Color(1, 0.95f, 0.5f);
     age.EffectGroth = effect;
     age.emotionAudio = voice;
-    age.stageMagicClip = Chime("AgeStageMagic", 0.8f, 500, 1400);
+    age.stageMagicClip = kit.sounds.Get("AgeStageMagic");
 }
 
 // Five need icons in a bar: a dim backing and a fill that empties from the top.
