@@ -257,9 +257,11 @@ GameObject* BuildEggModel(content::ModelBuilder& b, GameObject* pet) {
     auto* shell = content::ModelBuilder::FindPart(root, "Shell")->GetComponent<MeshRenderer>();
     shell->sharedMaterial = std::make_shared<Material>(*shell->sharedMaterial);  // this egg's own
     look->eggMaterial = shell->sharedMaterial;
-    for (int level = 0; level <= egg.maxCrackLevel; ++level)
+    // The whole shell as built, then the cracked ones (smaller: they are only seen for a moment).
+    look->startTexture = shell->sharedMaterial->mainTexture;
+    look->textures.push_back(look->startTexture);
+    for (int level = 1; level <= egg.maxCrackLevel; ++level)
         look->textures.push_back(content::TexturePatterns::EggShell(egg.shell, egg.speckle, level, egg.maxCrackLevel, 128));
-    look->startTexture = look->textures.front();
     auto flake = content::ModelBuilder::MakeMaterial("egg_flake", egg.shell);
     for (int k = 0; k < egg.maxCrackLevel; ++k) {
         const float x = -0.12f + 0.12f * float(k);
