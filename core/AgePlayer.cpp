@@ -11,6 +11,7 @@
 #include "core/Stage01.h"
 #include "core/TimeGame.h"
 #include "core/Wumple.h"
+#include "pet/ReflectHelpers.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/runtime/Services.h"
@@ -220,6 +221,7 @@ void AgePlayer::Reflect(platform::Reflector& r) {
     r.Field("tutorialObject", tutorialObject);
     r.Field("parametrsMain", parametrsMain);
     r.Field("emotionAudio", emotionAudio);
+    ReflectAsset(r, "stageMagicClip", stageMagicClip);
     r.Op("SavePrefsAgePlayer", this, &AgePlayer::SavePrefsAgePlayer);
     r.Op("EffectGrowPlay", this, &AgePlayer::EffectGrowPlay);
     r.Op("PlusAgeFloat", this, &AgePlayer::PlusAgeFloat);

@@ -1,5 +1,6 @@
 #include "core/ChangeEggText.h"
 
+#include "pet/ReflectHelpers.h"
 #include "platform/scene/GameObject.h"
 
 namespace wumple {
@@ -33,8 +34,11 @@ void ChangeEggText::OnPointerClick(const platform::PointerEvent&) { ChangeTextur
 
 void ChangeEggText::Reflect(platform::Reflector& r) {
     Component::Reflect(r);
+    ReflectAssets(r, "textures", textures);
     r.Field("eggParts", eggParts);
     r.Field("i", i);
+    ReflectAsset(r, "eggMaterial", eggMaterial);
+    ReflectAsset(r, "startTexture", startTexture);
     r.Field("pickAnimClip", pickAnimClip);
     r.Field("a", a);
     r.Op("ChangeTexture", this, &ChangeEggText::ChangeTexture);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "pet/ReflectHelpers.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/runtime/Services.h"
@@ -32,6 +33,7 @@ void Stage01::Reflect(platform::Reflector& r) {
     r.Field("animator", animator);
     r.Field("animationClipPickEgg1", animationClipPickEgg1);
     r.Field("audioSource", audioSource);
+    ReflectAsset(r, "pickEggClip", pickEggClip);
     r.Field("tutorialObject", tutorialObject);
     r.Op("PickEgg", this, &Stage01::PickEgg);
 }
