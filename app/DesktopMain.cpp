@@ -38,7 +38,7 @@ int DesktopMain(const AppOptions& options) {
     });
     if (!app.Start(error)) {
         std::fprintf(stderr, "wumple: %s\n", error.c_str());
-        return 1;
+        return app.configError() ? 2 : 1;
     }
     auto attach = [&] {
         front.SetPrefs(&app.prefs());
