@@ -40,6 +40,11 @@ int RunScript(App& app, const std::string& file) {
 
 int HeadlessMain(const AppOptions& options) {
     bool scripted = !options.scriptFile.empty();
+    // Before the scene is built: a Ctrl-C during a slow start must still be heard, not ignored.
+    if (!scripted) {
+        std::signal(SIGINT, OnSignal);
+        std::signal(SIGTERM, OnSignal);
+    }
     App app(options, scripted);
     std::string error;
     if (!app.Start(error)) {
@@ -51,8 +56,6 @@ int HeadlessMain(const AppOptions& options) {
         rc = RunScript(app, options.scriptFile);
     } else {
         // Real time until Ctrl-C or a termination signal; quitting still saves.
-        std::signal(SIGINT, OnSignal);
-        std::signal(SIGTERM, OnSignal);
         std::fprintf(stderr, "wumple: running headless in scene '%s'; Ctrl-C quits\n", options.scene.c_str());
         auto next = std::chrono::steady_clock::now();
         auto step = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
