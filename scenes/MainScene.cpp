@@ -8,6 +8,7 @@
 #include "content/models/ModelBuilder.h"
 #include "content/models/PigModel.h"
 #include "content/sound/SoundBank.h"
+#include "content/sprites/IconPainter.h"
 #include "content/textures/TexturePatterns.h"
 #include "core/AgeFloat.h"
 #include "core/AgeIcon.h"
@@ -43,6 +44,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "rooms/MoveBath.h"
+#include "scenes/HouseBuilder.h"
 #include "scenes/SceneRegistry.h"
 #include "tutorial/TutorialPrefs.h"
 #include "tutorial/TutorialWumple.h"
@@ -61,17 +63,6 @@ struct Kit {
     content::MeshFactory meshes;
     content::SoundBank sounds;
 };
-
-GameObject* Shape(Scene& s, const std::string& name, GameObject* parent, const MeshPtr& mesh, MaterialPtr mat,
-                  Vec3 pos, Vec3 scale = {1, 1, 1}) {
-    GameObject* o = s.CreateObject(name, parent);
-    o->transform().localPosition = pos;
-    o->transform().localScale = scale;
-    auto* r = o->AddComponent<MeshRenderer>();
-    r->mesh = mesh;
-    r->sharedMaterial = std::move(mat);
-    return o;
-}
 
 // ---- UI helpers: rects in canvas units (1280 x 720, origin bottom-left)
 
@@ -140,16 +131,6 @@ void BuildCameraAndLight(Scene& s) {
     GameObject* sun = s.CreateObject("Directional Light");
     sun->transform().SetLocalEulerAngles({50, -30, 0});
     sun->AddComponent<Light>()->color = Color(1, 0.96f, 0.9f);
-}
-
-void BuildRoom(Scene& s, Kit& kit) {
-    GameObject* room = s.CreateObject("Room");
-    auto floor = content::ModelBuilder::MakeMaterial(
-        "floor", Color::White(), Shading::Lit, 0.1f,
-        content::TexturePatterns::WoodPlanks(Color::Hex(0xc89a6a), Color::Hex(0xa87a4e), 6, 128));
-    Shape(s, "Floor", room, kit.meshes.Plane(6, 6, 3), floor, {0, 0, 0});
-    auto wall = content::ModelBuilder::MakeMaterial("wall", Color::Hex(0xbfe0f5), Shading::Lit, 0.1f);
-    Shape(s, "BackWall", room, kit.meshes.Box({6, 3, 0.1f}), wall, {0, 1.5f, -2.5f});
 }
 
 // The core components sit on one always-active object, created in the order their frames
@@ -438,10 +419,13 @@ void BuildMainScene(Scene& scene, const GameConfig& config) {
     const MainTuning tuning = config.main ? *config.main : ShippedTuning();
     Kit kit;
     BuildCameraAndLight(scene);
-    BuildRoom(scene, kit);
     Core core = BuildCore(scene, tuning);
     BuildPet(scene, kit, core, tuning);
     BuildMenus(scene, core);
+    const auto icons = content::IconPainter::BuildAtlas(64);
+    BuildHouse(scene, kit.meshes, kit.sounds, *icons,
+               {core.agePlayer, core.wumple, core.bedroom, core.amounts, core.tutorial, core.agePlayer->tutorialObject,
+                core.menus, nullptr, nullptr, nullptr, scene.Find("Canvas")});
     WireSaves(core);
 }
 
