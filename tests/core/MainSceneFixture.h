@@ -10,6 +10,7 @@
 #include "core/AgePlayer.h"
 #include "core/TimeGame.h"
 #include "core/Wumple.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/clock/ManualClock.h"
 #include "platform/prefs/MemoryPrefsStore.h"
 #include "platform/prefs/SqlitePrefsStore.h"
@@ -39,6 +40,7 @@ struct MainGame {
     std::unique_ptr<Engine> engine;
     double dt = 1.0 / 60.0;
     bool devMode = false;
+    AudioOutput* audio = nullptr;  // set: the scene's sounds go there
 
     MainGame() {
         log.SetMinimumLevel(Log::Level::Error);
@@ -60,6 +62,7 @@ struct MainGame {
         services.analytics = &analytics;
         services.vibration = &vibration;
         services.devMode = devMode;
+        services.audio = audio;
         engine = std::make_unique<Engine>(services);
         engine->scenes().Register("Wumple", [this](Scene& s) { BuildMainScene(s, config); });
         engine->scenes().LoadNow("Wumple");
