@@ -1,5 +1,9 @@
 #include "scenes/MainScene.h"
 
+#include "scenes/MainSceneParts.h"
+#include "scenes/MoodBuilder.h"
+#include "store/ScoreCoinsMain.h"
+
 #include <string>
 
 #include "content/meshes/MeshFactory.h"
@@ -51,82 +55,9 @@ namespace wumple {
 
 using namespace platform;
 
+using namespace main_scene;
+
 namespace {
-
-constexpr int kStageCount = 14;  // gift box, egg, eleven growing stages, the last stage
-
-// ---- the content kit: meshes, models and sounds are made when the scene is built
-
-struct Kit {
-    content::MeshFactory meshes;
-    content::SoundBank sounds;
-};
-
-GameObject* Shape(Scene& s, const std::string& name, GameObject* parent, const MeshPtr& mesh, MaterialPtr mat,
-                  Vec3 pos, Vec3 scale = {1, 1, 1}) {
-    GameObject* o = s.CreateObject(name, parent);
-    o->transform().localPosition = pos;
-    o->transform().localScale = scale;
-    auto* r = o->AddComponent<MeshRenderer>();
-    r->mesh = mesh;
-    r->sharedMaterial = std::move(mat);
-    return o;
-}
-
-// ---- UI helpers: rects in canvas units (1280 x 720, origin bottom-left)
-
-RectTransform* Place(GameObject* o, Vec2 anchor, Vec2 pos, Vec2 size) {
-    auto* rt = o->AddComponent<RectTransform>();
-    rt->anchorMin = rt->anchorMax = rt->pivot = anchor;
-    rt->anchoredPosition = pos;
-    rt->sizeDelta = size;
-    return rt;
-}
-
-GameObject* UiImage(Scene& s, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 pos, Vec2 size,
-                    Color color) {
-    GameObject* o = s.CreateObject(name, parent);
-    Place(o, anchor, pos, size);
-    o->AddComponent<Image>()->color = color;
-    return o;
-}
-
-Text* UiText(Scene& s, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 pos, Vec2 size,
-             const std::string& text, int fontSize) {
-    GameObject* o = s.CreateObject(name, parent);
-    Place(o, anchor, pos, size);
-    auto* t = o->AddComponent<Text>();
-    t->text = text;
-    t->fontSize = fontSize;
-    t->alignH = TextAlignH::Center;
-    t->alignV = TextAlignV::Middle;
-    return t;
-}
-
-Slider* UiSlider(Scene& s, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 pos, Vec2 size) {
-    GameObject* o = UiImage(s, name, parent, anchor, pos, size, Color(0.2f, 0.2f, 0.25f, 0.8f));
-    auto* slider = o->AddComponent<Slider>();
-    slider->interactable = false;  // shows progress; the player cannot drag it
-    slider->targetGraphic = o->GetComponent<Image>();
-    return slider;
-}
-
-// ---- the parts of the scene
-
-struct Core {
-    TimeGame* timeGame = nullptr;
-    SpeedValueParam* speed = nullptr;
-    ParametrsMain* amounts = nullptr;
-    Bedroom* bedroom = nullptr;
-    Wumple* wumple = nullptr;
-    AgeFloat* ageFloat = nullptr;
-    AgePlayer* agePlayer = nullptr;
-    FocusPauseFloatAge* focusAge = nullptr;
-    EnableMenuAge* menus = nullptr;
-    SaveAllPrefs* saveAll = nullptr;
-    TutorialWumple* tutorial = nullptr;
-    TutorialPrefs* tutorialPrefs = nullptr;
-};
 
 void BuildCameraAndLight(Scene& s) {
     GameObject* cam = s.CreateObject("Main Camera");
@@ -292,6 +223,9 @@ void BuildPet(Scene& s, Kit& kit, Core& c, const MainTuning& t) {
     GameObject* pet = s.CreateObject("Pet");
     auto* voice = s.CreateObject("EmotionAudio", pet)->AddComponent<AudioSource>();
     auto* effects = s.CreateObject("GameAudio", pet)->AddComponent<AudioSource>();
+    c.pet = pet;
+    c.voice = voice;
+    c.effects = effects;
     content::ModelBuilder b(s, kit.meshes);
 
     AgePlayer& age = *c.agePlayer;
@@ -417,6 +351,7 @@ void BuildLoadingScreen(Scene& s, GameObject* canvas) {
 void BuildMenus(Scene& s, Core& c) {
     GameObject* canvas = s.CreateObject("Canvas");
     canvas->AddComponent<Canvas>();
+    c.canvas = canvas;
     BuildNeedIcons(s, canvas, c);
     BuildAgeIcon(s, canvas, c);
     BuildLoadingScreen(s, canvas);
@@ -429,6 +364,7 @@ void WireSaves(Core& c) {
     all.Add(c.agePlayer, &AgePlayer::SavePrefsAgePlayer, "SavePrefsAgePlayer");
     all.Add(c.wumple, &Wumple::SavePrefsWumple, "SavePrefsWumple");
     all.Add(c.timeGame, &TimeGame::SavePrefsTimeGame, "SavePrefsTimeGame");
+    all.Add(c.wallet, &ScoreCoinsMain::SavePrefsScore, "SavePrefsScore");
     all.Add(c.tutorialPrefs, &TutorialPrefs::SavePrefs, "SavePrefs");
 }
 
@@ -436,12 +372,17 @@ void WireSaves(Core& c) {
 
 void BuildMainScene(Scene& scene, const GameConfig& config) {
     const MainTuning tuning = config.main ? *config.main : ShippedTuning();
-    Kit kit;
+    std::shared_ptr<GameAssets> assets = config.assets ? config.assets : std::make_shared<GameAssets>();
+    Kit& kit = *assets;
     BuildCameraAndLight(scene);
     BuildRoom(scene, kit);
     Core core = BuildCore(scene, tuning);
     BuildPet(scene, kit, core, tuning);
     BuildMenus(scene, core);
+    BuildSounds(scene, kit, core);
+    BuildMoods(scene, kit, core);
+    BuildWallet(scene, kit, core);
+    BuildGift(scene, kit, core);
     WireSaves(core);
 }
 

@@ -43,6 +43,9 @@ struct MainGame {
     MainGame() {
         log.SetMinimumLevel(Log::Level::Error);
         config.main = ShippedTuning();
+        // Synthesizing the sounds once per test program keeps the scene tests quick.
+        static const std::shared_ptr<GameAssets> shared = std::make_shared<GameAssets>();
+        config.assets = shared;
         prefs = std::make_unique<MemoryPrefsStore>();
     }
     ~MainGame() { Stop(); }
