@@ -11,6 +11,7 @@
 #include "content/models/GiftModel.h"
 #include "content/models/ModelBuilder.h"
 #include "content/models/PigModel.h"
+#include "content/poses/PoseAnimator.h"
 #include "content/sound/SoundBank.h"
 #include "content/textures/TexturePatterns.h"
 #include "core/AgeFloat.h"
@@ -234,6 +235,8 @@ void BuildPet(Scene& s, Kit& kit, Core& c, const MainTuning& t) {
                             : stage == 1 ? BuildEggModel(b, pet)
                                          : BuildPigModel(b, pet, stage);
         AddPetAnimator(model);
+        // The pig's moods move its parts: head, ears, snout, legs and tail.
+        if (stage >= 2) model->AddComponent<content::PoseAnimator>();
         AddTearPoints(s, model);
         if (stage >= 2 && stage < kStageCount - 1) model->AddComponent<MoveBath>();
         if (stage <= 1) {
