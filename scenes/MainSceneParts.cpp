@@ -1,5 +1,8 @@
 #include "scenes/MainSceneParts.h"
 
+#include <algorithm>
+#include <thread>
+
 #include "content/sprites/IconPainter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scene.h"
@@ -10,7 +13,9 @@
 
 namespace wumple {
 
-GameAssets::GameAssets() : icons(content::IconPainter::BuildAtlas(64)) {}
+GameAssets::GameAssets() : icons(content::IconPainter::BuildAtlas(64)) {
+    sounds.PreloadAll(std::max(1u, std::thread::hardware_concurrency()));
+}
 GameAssets::~GameAssets() = default;
 
 namespace main_scene {
