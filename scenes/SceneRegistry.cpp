@@ -1,6 +1,7 @@
 #include "scenes/SceneRegistry.h"
 
 #include "platform/scene/SceneManager.h"
+#include "scenes/DemoScene.h"
 
 namespace wumple {
 
@@ -8,6 +9,7 @@ void RegisterScenes(platform::SceneManager& scenes, const GameConfig& config) {
     (void)config;
     // The main scene is still empty: it stands in until the pet moves in.
     scenes.Register("Wumple", [](platform::Scene&) {});
+    scenes.Register("Demo", BuildDemoScene);
 }
 
 }  // namespace wumple

@@ -54,6 +54,8 @@ public:
     // Billboards of one effect; sprite null draws the soft round dot. Public so anything that
     // makes particles can draw them.
     void DrawParticles(const std::vector<Particle>& particles, const Sprite* sprite);
+    // GL name of a texture for other drawers (the UI): uploaded once per version, 0 if empty.
+    unsigned TextureId(const std::shared_ptr<Texture>& tex) { return tex ? TextureFor(tex) : 0; }
 
 private:
     struct GpuMesh {
