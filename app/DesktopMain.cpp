@@ -28,6 +28,9 @@ int DesktopMain(const AppOptions& options) {
     }
     UiDrawer drawer(front);
     front.drawUi = [&](Scene& s, int w, int h) { drawer.Draw(s, w, h); };
+    // Our meshes are wound counter-clockwise; only screenshot runs need frames kept for reading.
+    front.renderer().cullBackFaces = true;
+    front.captureFrames = !options.screenshot.empty();
 
     // A script or a screenshot run keeps its device clock in step with the frames it runs.
     bool scripted = !options.scriptFile.empty() || !options.screenshot.empty();

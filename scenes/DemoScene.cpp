@@ -200,13 +200,23 @@ void BuildDemoScene(Scene& s) {
     auto* anim = pig->GetComponent<Animator>();
 
     // The UI, laid out on a 1280 x 720 canvas that scales with the window height.
-    auto atlas = content::IconPainter::BuildAtlas(128);
+    // Only the icons shown here, painted at twice the design size so they stay crisp on big
+    // windows; painting the whole set would double the start-up time.
+    content::SpriteAtlas atlas("demo_icons", 1024, 512);
+    for (const char* name : {"button_wide", "button_round", "heart", "sleep", "hunger", "happiness", "toilet", "health",
+                             "coin", "kitchen", "bathroom", "bedroom"}) {
+        Vec2 size = content::IconPainter::DesignSize(name);
+        auto sprite = atlas.Add(name, int(size.x * 2), int(size.y * 2), size.x,
+                                [&](content::VectorCanvas& c) { content::IconPainter::Paint(name, c); });
+        if (sprite && std::string_view(name) == "button_wide")
+            sprite->border = (4 + content::IconPainter::kWideButtonBorder) * 2;
+    }
     SpritePtr panel = PanelSprite();
     GameObject* canvas = s.CreateObject("Canvas");
     canvas->AddComponent<Canvas>();
 
     GameObject* title = UiNode(s, canvas, "Title", {0.5f, 1}, {0, -20}, {380, 84}, {0.5f, 1});
-    AddImage(title, atlas->Get("button_wide"));
+    AddImage(title, atlas.Get("button_wide"));
     AddText(s, title, "Label", "Wumple Demo", 42, Color::White(), TextAlignH::Center, true);
 
     GameObject* pose = UiNode(s, canvas, "Pose", {0.5f, 1}, {0, -114}, {240, 44}, {0.5f, 1});
@@ -226,18 +236,18 @@ void BuildDemoScene(Scene& s) {
     GameObject* track = UiNode(s, needs, "MoodTrack", {0.5f, 1}, {0, -80}, {256, 36});
     AddImage(track, panel, Color::Hex(0xf0dbe3));
     GameObject* fill = UiNode(s, track, "Fill", {0.5f, 0.5f}, {0, 0}, {256, 36});
-    Image* bar = AddImage(fill, atlas->Get("button_wide"));
+    Image* bar = AddImage(fill, atlas.Get("button_wide"));
     bar->fillMethod = FillMethod::Horizontal;
     GameObject* heart = UiNode(s, track, "Heart", {0, 0.5f}, {0, 0}, {48, 48});
-    AddImage(heart, atlas->Get("heart"))->preserveAspect = true;
+    AddImage(heart, atlas.Get("heart"))->preserveAspect = true;
     director->fillBar = bar;
 
     GameObject* restHead = UiNode(s, needs, "RestTitle", {0.5f, 1}, {0, -134}, {256, 36});
     AddText(s, restHead, "Label", "Rest", 24, kInk, TextAlignH::Left, true);
     GameObject* clockBack = UiNode(s, needs, "RestIcon", {0, 0}, {78, 60}, {84, 84});
-    AddImage(clockBack, atlas->Get("sleep"), Color(1, 1, 1, 0.28f))->preserveAspect = true;
+    AddImage(clockBack, atlas.Get("sleep"), Color(1, 1, 1, 0.28f))->preserveAspect = true;
     GameObject* clock = UiNode(s, clockBack, "Fill", {0.5f, 0.5f}, {0, 0}, {84, 84});
-    Image* radial = AddImage(clock, atlas->Get("sleep"));
+    Image* radial = AddImage(clock, atlas.Get("sleep"));
     radial->preserveAspect = true;
     radial->fillMethod = FillMethod::Radial360;
     radial->fillOrigin = 2;
@@ -283,21 +293,25 @@ void BuildDemoScene(Scene& s) {
         {"sleep", "SleepHrap"},        {"health", "hru_hru_hru"},    {"coin", "kassa"},
         {"kitchen", "SaucepanAudio"},  {"bathroom", "KupanieAudio"}, {"bedroom", "DoorOpenAudio"},
     };
-    content::SoundBank sounds;
+    // Clips are made on the first press, not while the room is being built.
+    auto sounds = std::make_shared<content::SoundBank>();
     constexpr float kSize = 88, kGap = 14;
     const int n = int(std::size(kButtons));
     GameObject* row = UiNode(s, canvas, "Buttons", {0.5f, 0}, {0, 30}, {n * kSize + (n - 1) * kGap, kSize}, {0.5f, 0});
     for (int i = 0; i < n; ++i) {
         GameObject* b = UiNode(s, row, kButtons[i].icon, {0, 0.5f}, {kSize * 0.5f + float(i) * (kSize + kGap), 0},
                                {kSize, kSize});
-        Image* face = AddImage(b, atlas->Get("button_round"));
+        Image* face = AddImage(b, atlas.Get("button_round"));
         auto* button = b->AddComponent<Button>();
         button->targetGraphic = face;
         auto* source = b->AddComponent<AudioSource>();
-        source->clip = sounds.Get(kButtons[i].sound);
-        button->onClick.AddListener([source] { source->PlayOneShot(source->clip); });
+        const char* sound = kButtons[i].sound;
+        button->onClick.AddListener([source, sounds, sound] {
+            if (!source->clip) source->clip = sounds->Get(sound);
+            source->PlayOneShot(source->clip);
+        });
         GameObject* icon = UiNode(s, b, "Icon", {0.5f, 0.5f}, {0, 3}, {56, 56});
-        Image* iconImg = AddImage(icon, atlas->Get(kButtons[i].icon));
+        Image* iconImg = AddImage(icon, atlas.Get(kButtons[i].icon));
         iconImg->preserveAspect = true;
         iconImg->raycastTarget = false;
     }
