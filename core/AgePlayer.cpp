@@ -181,23 +181,6 @@ void AgePlayer::ResetAge() {
     services().prefs->DeleteAll();
 }
 
-void AgePlayer::OnApplicationPause(bool paused) {
-    if (!paused) return;
-    SavePrefsAgePlayer();
-    services().prefs->Save();
-}
-
-void AgePlayer::OnApplicationFocus(bool focused) {
-    if (focused) return;
-    SavePrefsAgePlayer();
-    services().prefs->Save();
-}
-
-void AgePlayer::OnApplicationQuit() {
-    SavePrefsAgePlayer();
-    services().prefs->Save();
-}
-
 void AgePlayer::Reflect(platform::Reflector& r) {
     Component::Reflect(r);
     r.Field("age", age);

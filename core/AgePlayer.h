@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
-#include "platform/scene/Component.h"
+#include "core/SavesOnLeave.h"
 
 namespace wumple::platform {
 class AudioSource;
@@ -26,7 +26,7 @@ class GameSound;
 class ParametrsMain;
 class MoveBath;
 
-class AgePlayer : public platform::Component {
+class AgePlayer : public SavesOnLeave {
     WUMPLE_COMPONENT(AgePlayer)
 public:
     int age = 0;
@@ -73,9 +73,6 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnApplicationPause(bool paused) override;
-    void OnApplicationFocus(bool focused) override;
-    void OnApplicationQuit() override;
     void Reflect(platform::Reflector& r) override;
 
 private:
@@ -90,6 +87,9 @@ private:
     void SendStageEvent(int stage);
 
     std::vector<MoveBath*> stageBaths_;  // the bath flag of each stage model, if it has one
+
+protected:
+    void SaveForLeave() override { SavePrefsAgePlayer(); }
 };
 
 }  // namespace wumple

@@ -13,30 +13,11 @@ void FocusPauseFloatAge::CatchUp() {
     if (agePlayer) agePlayer->ageFloat = s.prefs->GetFloat("ageFloat") + _pauseAgeFloatTime;
 }
 
-void FocusPauseFloatAge::SaveAndFlush() {
-    if (agePlayer) agePlayer->SavePrefsAgePlayer();
-    services().prefs->Save();
-}
-
 void FocusPauseFloatAge::Start() { CatchUp(); }
 
-void FocusPauseFloatAge::OnApplicationPause(bool paused) {
-    if (paused) {
-        SaveAndFlush();
-    } else {
-        CatchUp();
-    }
+void FocusPauseFloatAge::SaveForLeave() {
+    if (agePlayer) agePlayer->SavePrefsAgePlayer();
 }
-
-void FocusPauseFloatAge::OnApplicationFocus(bool focused) {
-    if (!focused) {
-        SaveAndFlush();
-    } else {
-        CatchUp();
-    }
-}
-
-void FocusPauseFloatAge::OnApplicationQuit() { SaveAndFlush(); }
 
 void FocusPauseFloatAge::Reflect(platform::Reflector& r) {
     Component::Reflect(r);

@@ -2,13 +2,13 @@
 // saves the stage timer when the player leaves.
 #pragma once
 
-#include "platform/scene/Component.h"
+#include "core/SavesOnLeave.h"
 
 namespace wumple {
 
 class AgePlayer;
 
-class FocusPauseFloatAge : public platform::Component {
+class FocusPauseFloatAge : public SavesOnLeave {
     WUMPLE_COMPONENT(FocusPauseFloatAge)
 public:
     float _pauseAgeFloatTime = 0;  // seconds away measured at the last start or return
@@ -17,13 +17,13 @@ public:
     void CatchUp();
 
     void Start() override;
-    void OnApplicationPause(bool paused) override;
-    void OnApplicationFocus(bool focused) override;
-    void OnApplicationQuit() override;
     void Reflect(platform::Reflector& r) override;
 
 private:
-    void SaveAndFlush();
+
+protected:
+    void SaveForLeave() override;
+    void OnResumed() override { CatchUp(); }
 };
 
 }  // namespace wumple

@@ -17,21 +17,6 @@ std::vector<std::string> SaveAllPrefs::RoutineNames() const {
     return out;
 }
 
-void SaveAllPrefs::SaveAndFlush() {
-    SaveAllPrefsAll();
-    services().prefs->Save();
-}
-
-void SaveAllPrefs::OnApplicationPause(bool paused) {
-    if (paused) SaveAndFlush();
-}
-
-void SaveAllPrefs::OnApplicationFocus(bool focused) {
-    if (!focused) SaveAndFlush();
-}
-
-void SaveAllPrefs::OnApplicationQuit() { SaveAndFlush(); }
-
 void SaveAllPrefs::Reflect(platform::Reflector& r) {
     Component::Reflect(r);
     names_ = RoutineNames();

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/Component.h"
+#include "core/SavesOnLeave.h"
 
 namespace wumple {
 
-class SaveAllPrefs : public platform::Component {
+class SaveAllPrefs : public SavesOnLeave {
     WUMPLE_COMPONENT(SaveAllPrefs)
 public:
     struct Routine {
@@ -32,14 +32,13 @@ public:
     // The routine names in order.
     std::vector<std::string> RoutineNames() const;
 
-    void OnApplicationPause(bool paused) override;
-    void OnApplicationFocus(bool focused) override;
-    void OnApplicationQuit() override;
     void Reflect(platform::Reflector& r) override;
 
 private:
-    void SaveAndFlush();
     std::vector<std::string> names_;  // mirror of the routine names for the console
+
+protected:
+    void SaveForLeave() override { SaveAllPrefsAll(); }
 };
 
 }  // namespace wumple

@@ -41,21 +41,6 @@ void TimeGame::Update() {
     PrefsReset();
 }
 
-void TimeGame::SaveAndFlush() {
-    SavePrefsTimeGame();
-    services().prefs->Save();
-}
-
-void TimeGame::OnApplicationPause(bool paused) {
-    if (paused) SaveAndFlush();
-}
-
-void TimeGame::OnApplicationFocus(bool focused) {
-    if (!focused) SaveAndFlush();
-}
-
-void TimeGame::OnApplicationQuit() { SaveAndFlush(); }
-
 void TimeGame::Reflect(platform::Reflector& r) {
     Component::Reflect(r);
     r.Field("time", time);

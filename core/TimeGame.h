@@ -2,11 +2,11 @@
 // and the seconds the player was away since the clock was last saved.
 #pragma once
 
-#include "platform/scene/Component.h"
+#include "core/SavesOnLeave.h"
 
 namespace wumple {
 
-class TimeGame : public platform::Component {
+class TimeGame : public SavesOnLeave {
     WUMPLE_COMPONENT(TimeGame)
 public:
     float time = 0;         // seconds of this scene
@@ -21,13 +21,12 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnApplicationPause(bool paused) override;
-    void OnApplicationFocus(bool focused) override;
-    void OnApplicationQuit() override;
     void Reflect(platform::Reflector& r) override;
 
 private:
-    void SaveAndFlush();
+
+protected:
+    void SaveForLeave() override { SavePrefsTimeGame(); }
 };
 
 }  // namespace wumple

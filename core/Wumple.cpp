@@ -125,29 +125,6 @@ void Wumple::Update() {
     for (float* need : {&hunger, &happiness, &toilet, &sleep, &sick}) *need = std::clamp(*need, 0.0f, 100.0f);
 }
 
-void Wumple::OnApplicationPause(bool paused) {
-    if (paused) {
-        SavePrefsWumple();
-        services().prefs->Save();
-    } else {
-        LoadAfterPauseFocus();
-    }
-}
-
-void Wumple::OnApplicationFocus(bool focused) {
-    if (!focused) {
-        SavePrefsWumple();
-        services().prefs->Save();
-    } else {
-        LoadAfterPauseFocus();
-    }
-}
-
-void Wumple::OnApplicationQuit() {
-    SavePrefsWumple();
-    services().prefs->Save();
-}
-
 void Wumple::Reflect(platform::Reflector& r) {
     Component::Reflect(r);
     r.Field("hunger", hunger);

@@ -2,7 +2,7 @@
 // saved at every pause, focus loss and quit, and catch up on the time spent away.
 #pragma once
 
-#include "platform/scene/Component.h"
+#include "core/SavesOnLeave.h"
 
 namespace wumple {
 
@@ -12,7 +12,7 @@ class AgePlayer;
 class Bedroom;
 class ParametrsMain;
 
-class Wumple : public platform::Component {
+class Wumple : public SavesOnLeave {
     WUMPLE_COMPONENT(Wumple)
 public:
     float hunger = 100;
@@ -43,10 +43,11 @@ public:
 
     void Start() override;
     void Update() override;
-    void OnApplicationPause(bool paused) override;
-    void OnApplicationFocus(bool focused) override;
-    void OnApplicationQuit() override;
     void Reflect(platform::Reflector& r) override;
+
+protected:
+    void SaveForLeave() override { SavePrefsWumple(); }
+    void OnResumed() override { LoadAfterPauseFocus(); }
 };
 
 }  // namespace wumple

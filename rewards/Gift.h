@@ -31,6 +31,9 @@ public:
 
     // A tap on the box; ignored while the previous tap's shake runs.
     void Pick();
+    // A tap on the box.
+    bool HandlesPointer() const override { return true; }
+    void OnPointerClick(const platform::PointerEvent&) override { Pick(); }
     platform::Sequence PickSequence();
     // Animation events of the box.
     void TukSound();

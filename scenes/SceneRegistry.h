@@ -6,6 +6,7 @@
 
 #include <toml++/toml.h>
 
+#include "scenes/GameAssets.h"
 #include "scenes/MainTuning.h"
 
 namespace wumple::platform {
@@ -21,6 +22,8 @@ struct GameConfig {
     std::string tuningSource;
     // The main scene's values, checked; empty means the shipped ones.
     std::optional<MainTuning> main;
+    // Shared by every scene build; made on first use when empty.
+    std::shared_ptr<GameAssets> assets;
 };
 
 // Reads and checks the tuning: tuningFile, or the shipped tuning when it is empty. False with

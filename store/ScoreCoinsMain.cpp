@@ -37,21 +37,6 @@ void ScoreCoinsMain::SavePrefsScore() {
     if (missionCoin) missionCoin->SavePrefs();
 }
 
-void ScoreCoinsMain::SaveAndFlush() {
-    SavePrefsScore();
-    if (platform::PrefsStore* prefs = services().prefs) prefs->Save();
-}
-
-void ScoreCoinsMain::OnApplicationPause(bool paused) {
-    if (paused) SaveAndFlush();
-}
-
-void ScoreCoinsMain::OnApplicationFocus(bool focused) {
-    if (!focused) SaveAndFlush();
-}
-
-void ScoreCoinsMain::OnApplicationQuit() { SaveAndFlush(); }
-
 void ScoreCoinsMain::Earn(int amount, bool countsAsEarned) {
     scoreMainInt += amount;
     if (countsAsEarned && missionCoin) missionCoin->earnedMoney += amount;

@@ -2,7 +2,7 @@
 // pay-out of coins won in the mini-games, and the one spending rule every spender follows.
 #pragma once
 
-#include "platform/scene/Component.h"
+#include "core/SavesOnLeave.h"
 #include "platform/ui/Text.h"
 
 namespace wumple {
@@ -11,7 +11,7 @@ class MissionCoin;
 class UI_Sounds;
 class GameSound;
 
-class ScoreCoinsMain : public platform::Component {
+class ScoreCoinsMain : public SavesOnLeave {
     WUMPLE_COMPONENT(ScoreCoinsMain)
 public:
     static constexpr const char* kScoreKey = "MainScore";
@@ -43,14 +43,13 @@ public:
 
     void Start() override;
     void Update() override;
-    void OnApplicationPause(bool paused) override;
-    void OnApplicationFocus(bool focused) override;
-    void OnApplicationQuit() override;
     void Reflect(platform::Reflector& r) override;
 
 private:
     bool Spend(int price);
-    void SaveAndFlush();
+
+protected:
+    void SaveForLeave() override { SavePrefsScore(); }
 };
 
 }  // namespace wumple

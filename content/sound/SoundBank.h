@@ -18,6 +18,9 @@ public:
     // Never null: the blip for an unknown name.
     platform::AudioClipPtr Get(std::string_view name);
     platform::AudioClipPtr Blip();
+    // Synthesizes every sound not made yet, spread over up to `threads` threads (each recipe is
+    // independent); the bank itself is only touched on the calling thread.
+    void PreloadAll(unsigned threads);
     bool Has(std::string_view name) const;
     // Made to loop seamlessly (ambient sources, crying, music).
     bool IsLoop(std::string_view name) const;

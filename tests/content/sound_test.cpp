@@ -166,3 +166,15 @@ TEST(StepSequencer, StepsHoldsAndRests) {
 }
 
 }  // namespace
+
+TEST(SoundBankPreload, ParallelPreloadMakesTheSameSoundsAsOneByOne) {
+    wumple::content::SoundBank parallel, serial;
+    parallel.PreloadAll(4);
+    EXPECT_EQ(parallel.cachedCount(), wumple::content::SoundBank::Names().size());
+    for (const std::string& name : wumple::content::SoundBank::Names()) {
+        auto a = parallel.Get(name);
+        auto b = serial.Get(name);
+        ASSERT_EQ(a->samples.size(), b->samples.size()) << name;
+        EXPECT_TRUE(a->samples == b->samples) << name;
+    }
+}

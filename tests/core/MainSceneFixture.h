@@ -10,7 +10,7 @@
 #include "core/AgePlayer.h"
 #include "core/TimeGame.h"
 #include "core/Wumple.h"
-#include "platform/audio/AudioOutput.h"
+#include "platform/backend/headless/RecordingAudioOutput.h"
 #include "platform/clock/ManualClock.h"
 #include "platform/prefs/MemoryPrefsStore.h"
 #include "platform/prefs/SqlitePrefsStore.h"
@@ -33,6 +33,7 @@ struct MainGame {
     ManualClock clock{kMorning};
     RecordingAnalytics analytics;
     RecordingVibration vibration;
+    RecordingAudioOutput audio;
     GameConfig config;
     std::string sqliteDir;  // set: the save is an SQLite file in this directory
     std::unique_ptr<PrefsStore> prefs;
@@ -40,11 +41,13 @@ struct MainGame {
     std::unique_ptr<Engine> engine;
     double dt = 1.0 / 60.0;
     bool devMode = false;
-    AudioOutput* audio = nullptr;  // set: the scene's sounds go there
 
     MainGame() {
         log.SetMinimumLevel(Log::Level::Error);
         config.main = ShippedTuning();
+        // Synthesizing the sounds once per test program keeps the scene tests quick.
+        static const std::shared_ptr<GameAssets> shared = std::make_shared<GameAssets>();
+        config.assets = shared;
         prefs = std::make_unique<MemoryPrefsStore>();
     }
     ~MainGame() { Stop(); }
@@ -61,10 +64,11 @@ struct MainGame {
         services.clock = &clock;
         services.analytics = &analytics;
         services.vibration = &vibration;
+        services.audio = &audio;
         services.devMode = devMode;
-        services.audio = audio;
         engine = std::make_unique<Engine>(services);
         engine->scenes().Register("Wumple", [this](Scene& s) { BuildMainScene(s, config); });
+        audio.SetTime(&engine->time());
         engine->scenes().LoadNow("Wumple");
         return *engine->scene();
     }
@@ -82,6 +86,21 @@ struct MainGame {
     }
     void Frames(int n = 1) {
         for (int i = 0; i < n; ++i) engine->Tick(dt);
+    }
+    void Seconds(double s) { Frames(static_cast<int>(s / dt + 0.5)); }
+    // A tap at a screen point: pressed in one frame, released in the next.
+    void Tap(Vec2 p) {
+        engine->input().QueuePointer(PointerAction::Down, p);
+        Frames(1);
+        engine->input().QueuePointer(PointerAction::Up, p);
+        Frames(1);
+    }
+    // Clips played since the last call, by name.
+    std::vector<std::string> Sounds() {
+        std::vector<std::string> out;
+        for (auto& r : audio.TakeRecords())
+            if (r.kind != SoundRecord::Kind::Stop) out.push_back(r.clip);
+        return out;
     }
     // Game time stands still from the next frame on (frames still run).
     void Freeze() { engine->time().timeScale = 0; }

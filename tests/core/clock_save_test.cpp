@@ -89,7 +89,8 @@ TEST(SaveAllPrefs, RunsTheSavesInTheMainScenesOrder) {
     g.Start();
     EXPECT_EQ(g.Get<SaveAllPrefs>().RoutineNames(),
               (std::vector<std::string>{"AgePlayer.SavePrefsAgePlayer", "Wumple.SavePrefsWumple",
-                                        "TimeGame.SavePrefsTimeGame", "TutorialPrefs.SavePrefs"}));
+                                        "TimeGame.SavePrefsTimeGame", "ScoreCoinsMain.SavePrefsScore",
+                                        "TutorialPrefs.SavePrefs"}));
 }
 
 TEST(Saving, ReturningFromAPauseCatchesUpOnTheNeedsAndTheStageTimer) {

@@ -9,7 +9,6 @@
 #include "core/MainSceneFixture.h"
 #include "pet/Bedroom.h"
 #include "platform/anim/Animator.h"
-#include "platform/backend/headless/RecordingAudioOutput.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
@@ -45,12 +44,6 @@ public:
 };
 
 struct House : MainGame {
-    RecordingAudioOutput sounds;
-
-    House() {
-        audio = &sounds;
-        sounds.SetTime(nullptr);
-    }
     // A save at `stage`, started and run for one frame.
     void StartAt(int stage, bool tutorialFinished = true) {
         SaveStage(stage, 80, tutorialFinished);
@@ -93,7 +86,7 @@ struct House : MainGame {
     }
     std::vector<std::string> Heard() {
         std::vector<std::string> out;
-        for (const auto& r : sounds.TakeRecords())
+        for (const auto& r : audio.TakeRecords())
             if (r.kind == SoundRecord::Kind::OneShot) out.push_back(r.clip);
         return out;
     }

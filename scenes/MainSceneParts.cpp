@@ -1,0 +1,76 @@
+#include "scenes/MainSceneParts.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "content/sprites/IconPainter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace wumple {
+
+GameAssets::GameAssets() : icons(content::IconPainter::BuildAtlas(64)) {
+    sounds.PreloadAll(std::max(1u, std::thread::hardware_concurrency()));
+}
+GameAssets::~GameAssets() = default;
+
+namespace main_scene {
+
+using namespace platform;
+
+
+GameObject* Shape(Scene& s, const std::string& name, GameObject* parent, const MeshPtr& mesh, MaterialPtr mat,
+                  Vec3 pos, Vec3 scale) {
+    GameObject* o = s.CreateObject(name, parent);
+    o->transform().localPosition = pos;
+    o->transform().localScale = scale;
+    auto* r = o->AddComponent<MeshRenderer>();
+    r->mesh = mesh;
+    r->sharedMaterial = std::move(mat);
+    return o;
+}
+
+// ---- UI helpers: rects in canvas units (1280 x 720, origin bottom-left)
+
+RectTransform* Place(GameObject* o, Vec2 anchor, Vec2 pos, Vec2 size) {
+    auto* rt = o->AddComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = rt->pivot = anchor;
+    rt->anchoredPosition = pos;
+    rt->sizeDelta = size;
+    return rt;
+}
+
+GameObject* UiImage(Scene& s, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 pos, Vec2 size,
+                    Color color) {
+    GameObject* o = s.CreateObject(name, parent);
+    Place(o, anchor, pos, size);
+    o->AddComponent<Image>()->color = color;
+    return o;
+}
+
+Text* UiText(Scene& s, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 pos, Vec2 size,
+             const std::string& text, int fontSize) {
+    GameObject* o = s.CreateObject(name, parent);
+    Place(o, anchor, pos, size);
+    auto* t = o->AddComponent<Text>();
+    t->text = text;
+    t->fontSize = fontSize;
+    t->alignH = TextAlignH::Center;
+    t->alignV = TextAlignV::Middle;
+    return t;
+}
+
+Slider* UiSlider(Scene& s, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 pos, Vec2 size) {
+    GameObject* o = UiImage(s, name, parent, anchor, pos, size, Color(0.2f, 0.2f, 0.25f, 0.8f));
+    auto* slider = o->AddComponent<Slider>();
+    slider->interactable = false;  // shows progress; the player cannot drag it
+    slider->targetGraphic = o->GetComponent<Image>();
+    return slider;
+}
+
+}  // namespace main_scene
+}  // namespace wumple

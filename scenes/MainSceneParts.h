@@ -1,0 +1,96 @@
+// What the files that build the main scene share: the content kit, the components that other
+// areas wire to, and small helpers for shapes and UI rects.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "scenes/GameAssets.h"
+#include "platform/math/Math.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+
+namespace wumple::platform {
+class Scene;
+class GameObject;
+class RectTransform;
+class Text;
+class Slider;
+class AudioSource;
+}  // namespace wumple::platform
+
+namespace wumple {
+
+class TimeGame;
+class SpeedValueParam;
+class ParametrsMain;
+class Bedroom;
+class Wumple;
+class AgeFloat;
+class AgePlayer;
+class FocusPauseFloatAge;
+class EnableMenuAge;
+class SaveAllPrefs;
+class TutorialWumple;
+class TutorialPrefs;
+class GameSound;
+class UI_Sounds;
+class BackGroundSound;
+class MainEmocions;
+class ScoreCoinsMain;
+class MissionCoin;
+class CoinMenuAnim;
+class Gift;
+
+namespace main_scene {
+
+constexpr int kStageCount = 14;  // gift box, egg, eleven growing stages, the last stage
+
+using Kit = GameAssets;
+
+// Components that more than one area of the scene wires to.
+struct Core {
+    TimeGame* timeGame = nullptr;
+    SpeedValueParam* speed = nullptr;
+    ParametrsMain* amounts = nullptr;
+    Bedroom* bedroom = nullptr;
+    Wumple* wumple = nullptr;
+    AgeFloat* ageFloat = nullptr;
+    AgePlayer* agePlayer = nullptr;
+    FocusPauseFloatAge* focusAge = nullptr;
+    EnableMenuAge* menus = nullptr;
+    SaveAllPrefs* saveAll = nullptr;
+    TutorialWumple* tutorial = nullptr;
+    TutorialPrefs* tutorialPrefs = nullptr;
+
+    platform::GameObject* pet = nullptr;     // parent of the stage models
+    platform::GameObject* canvas = nullptr;  // the main UI canvas
+    platform::AudioSource* voice = nullptr;    // the pet's emotion source
+    platform::AudioSource* effects = nullptr;  // general effects
+    GameSound* gameSound = nullptr;
+    UI_Sounds* uiSounds = nullptr;
+    BackGroundSound* music = nullptr;
+    MainEmocions* emotions = nullptr;
+    ScoreCoinsMain* wallet = nullptr;
+    MissionCoin* missionCoin = nullptr;
+    CoinMenuAnim* coinMenu = nullptr;
+    Gift* gift = nullptr;
+};
+
+platform::GameObject* Shape(platform::Scene& s, const std::string& name, platform::GameObject* parent,
+                            const platform::MeshPtr& mesh, platform::MaterialPtr mat, platform::Vec3 pos,
+                            platform::Vec3 scale = {1, 1, 1});
+
+// UI rects in canvas units (1280 x 720, y up): anchor and pivot at `anchor`, offset `pos`.
+platform::RectTransform* Place(platform::GameObject* o, platform::Vec2 anchor, platform::Vec2 pos,
+                               platform::Vec2 size);
+platform::GameObject* UiImage(platform::Scene& s, const std::string& name, platform::GameObject* parent,
+                              platform::Vec2 anchor, platform::Vec2 pos, platform::Vec2 size, platform::Color color);
+platform::Text* UiText(platform::Scene& s, const std::string& name, platform::GameObject* parent,
+                       platform::Vec2 anchor, platform::Vec2 pos, platform::Vec2 size, const std::string& text,
+                       int fontSize);
+platform::Slider* UiSlider(platform::Scene& s, const std::string& name, platform::GameObject* parent,
+                           platform::Vec2 anchor, platform::Vec2 pos, platform::Vec2 size);
+
+}  // namespace main_scene
+}  // namespace wumple

@@ -1,0 +1,106 @@
+// The pet's moods, sounds, wallet and gift box in the real main scene.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/ScriptRunner.h"
+#include "core/MainSceneFixture.h"
+#include "pet/BackGroundSound.h"
+#include "pet/Bedroom.h"
+#include "pet/MainEmocions.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/ui/Text.h"
+#include "rewards/Gift.h"
+#include "store/ScoreCoinsMain.h"
+
+using namespace wumple;
+using namespace wumple::platform;
+using namespace wumple::testing;
+
+namespace {
+
+bool Played(const std::vector<std::string>& sounds, const std::string& clip) {
+    return std::find(sounds.begin(), sounds.end(), clip) != sounds.end();
+}
+
+Vec2 ScreenOf(Scene& s, const char* name) {
+    Vec2 p;
+    EXPECT_TRUE(wumple::app::ScreenPositionOf(*s.Find(name), p)) << name;
+    return p;
+}
+
+TEST(MainSceneMood, TappingTheGiftOpensItAndTheEggFollows) {
+    MainGame g;
+    Scene& s = g.Start();
+    g.Frames(5);
+    Gift& gift = g.Get<Gift>();
+    for (int tap = 0; tap < gift.needPickCount; ++tap) {
+        g.Tap(ScreenOf(s, "Stage0"));
+        g.Seconds(1.0);
+    }
+    EXPECT_TRUE(gift.finishGift);
+    g.Seconds(4);
+    EXPECT_EQ(g.age().age, 1);
+    EXPECT_TRUE(s.Find("Stage1")->activeInHierarchy());
+    EXPECT_TRUE(Played(g.Sounds(), "AgeStageMagic"));
+}
+
+TEST(MainSceneMood, AHungryPetCriesWithTearsAndStopsWhenFed) {
+    MainGame g;
+    g.SaveStage(4, 80);
+    g.prefs->SetFloat("_hunger", 10);
+    g.Start();
+    g.Frames(3);
+    MainEmocions& mood = g.Get<MainEmocions>();
+    EXPECT_TRUE(mood.isCry);
+    EXPECT_TRUE(mood.TearsLeft->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(mood.TearsLeft->isPlaying());
+    EXPECT_TRUE(Played(g.Sounds(), "CryAudioClip"));
+    ASSERT_TRUE(mood.CurrentStageMaterial);
+    EXPECT_EQ(mood.CurrentStageMaterial->color, Color(0.8f, 0.2f, 0.2f, 1));
+
+    g.pet().hunger = 60;
+    g.Frames(2);
+    EXPECT_FALSE(mood.isCry);
+    EXPECT_FALSE(mood.TearsLeft->gameObject()->activeInHierarchy());
+    EXPECT_EQ(mood.CurrentStageMaterial->color, Color::White());
+}
+
+TEST(MainSceneMood, TheWalletPaysWinningsAtStartAndShowsTheBalance) {
+    MainGame g;
+    g.SaveStage(3);
+    g.prefs->SetInt("MainScore", 10);
+    g.prefs->SetInt("APG_isFinishGame", 1);
+    g.prefs->SetInt("APG_Score", 7);
+    g.prefs->SetInt("HP_isFinishGame", 0);
+    g.prefs->SetInt("HP_Score", 100);
+    Scene& s = g.Start();
+    g.Frames(2);
+    EXPECT_EQ(g.Get<ScoreCoinsMain>().scoreMainInt, 17);
+    EXPECT_EQ(g.prefs->GetInt("APG_isFinishGame"), 0);
+    GameObject* score = s.Find("Canvas/CoinCounter/Score");
+    ASSERT_NE(score, nullptr);
+    EXPECT_EQ(score->GetComponent<Text>()->text, "17");
+    // The balance is part of every save, in its place among the others.
+    g.Get<ScoreCoinsMain>().scoreMainInt = 5;
+    g.engine->Pause(true);
+    EXPECT_EQ(g.prefs->GetInt("MainScore"), 5);
+}
+
+TEST(MainSceneMood, MusicPlaysAndFallsSilentWhileThePetSleeps) {
+    MainGame g;
+    g.SaveStage(3);
+    g.Start();
+    g.Frames(2);
+    EXPECT_TRUE(Played(g.Sounds(), "Music1"));
+    auto& music = g.Get<BackGroundSound>();
+    g.Get<Bedroom>().IsSleep = true;
+    g.Frames(2);
+    EXPECT_FALSE(music.audioSource->enabled());
+    g.Get<Bedroom>().IsSleep = false;
+    g.Frames(2);
+    EXPECT_TRUE(music.audioSource->enabled());
+}
+
+}  // namespace
