@@ -10,6 +10,11 @@ platform::Sequence Kran::Water() {
     if (animator) animator->SetBool("Water", false);
 }
 
+void Kran::OnDisable() {
+    // Leaving the kitchen stops the sequence half way; the water must not run on for good.
+    if (animator) animator->SetBool("Water", false);
+}
+
 void Kran::Reflect(platform::Reflector& r) {
     Component::Reflect(r);
     r.Field("animator", animator);

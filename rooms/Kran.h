@@ -18,6 +18,7 @@ public:
 
     platform::Sequence Water();
 
+    void OnDisable() override;
     void Reflect(platform::Reflector& r) override;
 };
 

@@ -924,9 +924,9 @@ void House::BuildUi(const content::SpriteAtlas& icons) {
 
     // The photo icon opens the album; the album's close button shuts it.
     ChangeMenu* menu = parts.changeMenu;
-    Image* foto = UiSprite(s, "FotoIcon", canvas, {1, 1}, {-24, -150}, {84, 84}, icons.Get("button_round"), Hex(0xffe3ea));
+    Image* foto = UiSprite(s, "FotoIcon", canvas, {0, 1}, {24, -112}, {76, 76}, icons.Get("button_round"), Hex(0xffe3ea));
     UiButton(foto, [menu] { menu->PhotoIconOpen(); });
-    UiSprite(s, "Icon", foto->gameObject(), {0.5f, 0.5f}, {0, 0}, {56, 56}, icons.Get("heart"))->raycastTarget = false;
+    UiSprite(s, "Icon", foto->gameObject(), {0.5f, 0.5f}, {0, 0}, {50, 50}, icons.Get("heart"))->raycastTarget = false;
     parts.fotoIcon = foto->gameObject();
     parts.fotoIcon->SetActive(false);
 

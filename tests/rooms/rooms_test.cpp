@@ -84,12 +84,6 @@ struct House : MainGame {
         ASSERT_NE(box, nullptr) << o.name();
         TapAt(o.transform().TransformPoint(box->center + offset));
     }
-    std::vector<std::string> Heard() {
-        std::vector<std::string> out;
-        for (const auto& r : audio.TakeRecords())
-            if (r.kind == SoundRecord::Kind::OneShot) out.push_back(r.clip);
-        return out;
-    }
 };
 
 TEST(Rooms, StartRoomFollowsTheSavedSleepAndButtonsSwitchRooms) {
@@ -331,28 +325,40 @@ TEST(Rooms, DoubleDoorsToggleOnATapOfEitherLeafAndTheCupboardBodyShutsBothDoors)
 
 TEST(Rooms, TapAreasAnswerWithTheirSoundAndAnimation) {
     struct Case {
+        int room;
         const char* path;
-        const char* sound;  // one-shot heard, or "" for none
-        const char* clip;   // clip player started on the rail, or ""
+        std::vector<std::string> sounds;  // clips started by the tap and the frame after it
+        const char* player;               // object whose clip player the tap starts
+        const char* clip;
     };
     const Case cases[] = {
-        {"House/Kitchen/Railing/Utensil0", "Tableware2", "Swing"},
-        {"House/Kitchen/Railing/Utensil1", "PlatesAudio", "Swing"},
-        {"House/Kitchen/Railing/Utensil2", "Tableware3", "Swing"},
+        {kKitchen, "House/Kitchen/Railing/Utensil0", {"Tableware2"}, "House/Kitchen/Railing", "Swing"},
+        {kKitchen, "House/Kitchen/Railing/Utensil2", {"Tableware3"}, "House/Kitchen/Railing", "Swing"},
+        {kKitchen, "House/Kitchen/Plates", {"Tableware1"}, "House/Kitchen/Plates", "Rattle"},
+        {kKitchen, "House/Kitchen/ToyMouse", {"Mouse1"}, "House/Kitchen/ToyMouse", "Squeak"},
+        {kKitchen, "House/Kitchen/Oven/DoorHinge/Door", {"DoorOpenAudio"}, "", ""},
+        {kKitchen, "House/Kitchen/Sink/Kran", {"Kran"}, "", ""},
+        {kBathroom, "House/Bathroom/Vantuz", {"VantuzAudio"}, "House/Bathroom/Vantuz", "Pump"},
+        {kBathroom, "House/Bathroom/RadioShelf/Radio", {"Music2"}, "House/Bathroom/RadioShelf/Radio", "Play"},
+        {kLiving, "House/LivingRoom/Painting", {"Paint"}, "House/LivingRoom/Painting", "Tilt"},
+        {kLiving, "House/LivingRoom/RoomDoor/Hinge/Leaf", {"DoorOpenAudio"}, "", ""},
     };
     House g;
     g.StartAt(4);
-    g.Go(kKitchen);
-    g.Heard();
-    auto* rail = g.Obj("House/Kitchen/Railing").GetComponent<ClipPlayer>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
+        g.Go(c.room);
+        g.Sounds();
         g.Tap(g.Obj(c.path));
-        EXPECT_THAT(g.Heard(), ElementsAre(c.sound));
-        EXPECT_TRUE(rail->IsPlaying(c.clip));
+        g.Frames(1);
+        EXPECT_EQ(g.Sounds(), c.sounds);
+        if (*c.player) {
+            EXPECT_TRUE(g.Obj(c.player).GetComponent<ClipPlayer>()->IsPlaying(c.clip));
+        }
     }
 
     // The tap runs its water for the length of its clip.
+    g.Go(kKitchen);
     GameObject& tap = g.Obj("House/Kitchen/Sink/Kran");
     auto& kran = *tap.GetComponent<Kran>();
     GameObject* water = tap.Find("WaterStream");
@@ -361,6 +367,15 @@ TEST(Rooms, TapAreasAnswerWithTheirSoundAndAnimation) {
     EXPECT_TRUE(kran.animator->GetBool("Water"));
     EXPECT_TRUE(water->activeSelf());
     g.Frames(int(kran.waterClip / g.dt) + 2);
+    EXPECT_FALSE(kran.animator->GetBool("Water"));
+    g.Frames(1);
+    EXPECT_FALSE(water->activeSelf());
+
+    // Leaving the kitchen while the water runs turns the tap off, rather than leaving it on for
+    // good with nothing left to close it.
+    g.Tap(tap);
+    g.Go(kLiving);
+    g.Go(kKitchen);
     EXPECT_FALSE(kran.animator->GetBool("Water"));
     g.Frames(1);
     EXPECT_FALSE(water->activeSelf());
