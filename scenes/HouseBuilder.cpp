@@ -668,7 +668,7 @@ void House::BuildBedroom() {
                   Mat("shelf_book" + std::to_string((k + row) % 4), book[(k + row) % 4], 0.25f),
                   {0.28f - 0.13f * float(k), 0.13f + 0.46f * float(row) + h * 0.5f, 0.1f}, {}, 0.015f);
         }
-    Picture(room, "Painting", {-1.85f, 1.6f, kBackZ}, 0.7f, 0.45f,
+    Picture(room, "Painting", {-1.85f, 1.42f, kBackZ}, 0.62f, 0.4f,
             TexturePatterns::Gradient(Hex(0xffc9a8), Hex(0xb9d9f7), 64), Hex(0xf2c14e));
 
     GameObject* chandelier = Group(room, "Chandelier", {0, 1.9f, -2.0f});
@@ -788,7 +788,7 @@ void House::BuildHospital() {
     for (int k = 0; k < 4; ++k)
         Cyl(bed, "Leg" + std::to_string(k), 0.03f, 0.5f, chrome, {k % 2 ? 0.55f : -0.55f, 0.25f, k / 2 ? 0.88f : -0.88f});
     Block(bed, "Frame", {1.26f, 0.12f, 1.96f}, Mat("hospital_frame", Hex(0x8fd3bd), 0.3f), {0, 0.46f, 0}, {}, 0.04f);
-    Block(bed, "Foot", {1.24f, 0.5f, 0.06f}, chrome, {0, 0.6f, 0.97f}, {}, 0.03f);
+    Block(bed, "Foot", {1.24f, 0.3f, 0.06f}, Mat("hospital_frame", Hex(0x8fd3bd), 0.3f), {0, 0.62f, 0.97f}, {}, 0.03f);
     parts.hospitalBedPoint = Marker(bed, "HospitalBedPoint", {0, 0.75f, 0});
 
     GameObject* sign = Group(room, "CrossSign", {0.9f, 1.7f, kBackZ});
@@ -797,7 +797,7 @@ void House::BuildHospital() {
     Block(sign, "CrossV", {0.14f, 0.46f, 0.03f}, red, {0, 0, 0.05f}, {}, 0.02f);
     Block(sign, "CrossH", {0.46f, 0.14f, 0.03f}, red, {0, 0, 0.052f}, {}, 0.02f);
 
-    GameObject* drip = Group(room, "DripStand", {-0.55f, 0, kBackZ + 0.6f});
+    GameObject* drip = Group(room, "DripStand", {-0.75f, 0, kBackZ + 0.6f});
     Cyl(drip, "Pole", 0.015f, 1.6f, chrome, {0, 0.8f, 0});
     Cyl(drip, "Foot", 0.2f, 0.03f, chrome, {0, 0.015f, 0});
     Block(drip, "Bag", {0.14f, 0.2f, 0.05f}, Mat("drip_bag", Color(0.85f, 0.95f, 1, 0.8f), 0.5f), {0.08f, 1.45f, 0}, {}, 0.04f);
@@ -805,7 +805,7 @@ void House::BuildHospital() {
     Block(cabinet, "Body", {0.9f, 1.2f, 0.4f}, white, {0, 0.6f, 0}, {}, 0.05f);
     Block(cabinet, "CrossV", {0.08f, 0.26f, 0.02f}, red, {0, 0.85f, 0.21f}, {}, 0.01f);
     Block(cabinet, "CrossH", {0.26f, 0.08f, 0.02f}, red, {0, 0.85f, 0.212f}, {}, 0.01f);
-    Window(room, 2.2f, 1.9f, 0.7f, 0.45f, Hex(0xa6dcc8), Hex(0xffffff));
+    Window(room, -0.3f, 1.85f, 0.7f, 0.45f, Hex(0xa6dcc8), Hex(0xffffff));
 }
 
 // ---- the pet's own things that come and go with its age (HideFurniture's list)
@@ -839,8 +839,8 @@ void House::BuildPetThings() {
     Ball(teddy, "Snout", {0.035f, 0.03f, 0.03f}, Mat("teddy_snout", Hex(0xf3d6b8), 0.3f), {0, 0.28f, 0.075f});
     list.push_back(teddy);
     // 4: the baby mobile over the bed, for small pets only.
-    GameObject* mobile = Group(parts.bedroom, "BabyMobile", {-1.85f, 1.9f, kBackZ + 1.0f});
-    Cyl(mobile, "String", 0.004f, 0.5f, Mat("string", Hex(0xfdfdfd), 0.1f), {0, 0.25f, 0});
+    GameObject* mobile = Group(parts.bedroom, "BabyMobile", {-1.6f, 1.66f, kBackZ + 1.2f});
+    Cyl(mobile, "String", 0.004f, 0.8f, Mat("string", Hex(0xfdfdfd), 0.1f), {0, 0.4f, 0});
     Cyl(mobile, "Bar", 0.008f, 0.5f, Mat("mobile_bar", Hex(0xe3b27a), 0.2f), {0, 0, 0}, {0, 0, 90});
     const Color toys[] = {Hex(0xffd84a), Hex(0x8fc9e8), Hex(0xf7a9c4)};
     for (int k = 0; k < 3; ++k) {
