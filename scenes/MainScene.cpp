@@ -391,6 +391,7 @@ void WireSaves(Core& c) {
     all.Add(c.wumple, &Wumple::SavePrefsWumple, "SavePrefsWumple");
     all.Add(c.timeGame, &TimeGame::SavePrefsTimeGame, "SavePrefsTimeGame");
     all.Add(c.wallet, &ScoreCoinsMain::SavePrefsScore, "SavePrefsScore");
+    all.Add(c.bedroom, &Bedroom::SavePrefsBedroom, "SavePrefsBedroom");
     all.Add(c.tutorialPrefs, &TutorialPrefs::SavePrefs, "SavePrefs");
 }
 

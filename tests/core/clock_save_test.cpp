@@ -90,7 +90,7 @@ TEST(SaveAllPrefs, RunsTheSavesInTheMainScenesOrder) {
     EXPECT_EQ(g.Get<SaveAllPrefs>().RoutineNames(),
               (std::vector<std::string>{"AgePlayer.SavePrefsAgePlayer", "Wumple.SavePrefsWumple",
                                         "TimeGame.SavePrefsTimeGame", "ScoreCoinsMain.SavePrefsScore",
-                                        "TutorialPrefs.SavePrefs"}));
+                                        "Bedroom.SavePrefsBedroom", "TutorialPrefs.SavePrefs"}));
 }
 
 TEST(Saving, ReturningFromAPauseCatchesUpOnTheNeedsAndTheStageTimer) {

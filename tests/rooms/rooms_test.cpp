@@ -101,8 +101,19 @@ TEST(Rooms, StartRoomFollowsTheSavedSleepAndButtonsSwitchRooms) {
         EXPECT_EQ(g.Get<Bedroom>().IsSleep, c.savedSleep == 1);
     }
 
+    // A pet left asleep in the bedroom wakes up there after a restart.
     House g;
     g.StartAt(4);
+    g.Go(kBedroom);
+    g.Get<Bedroom>().IsSleep = true;
+    g.Restart(60);
+    g.Frames(1);
+    EXPECT_THAT(g.Shown(), ElementsAre(kBedroom));
+    g.Get<Bedroom>().IsSleep = false;
+    g.Restart(60);
+    g.Frames(1);
+    EXPECT_THAT(g.Shown(), ElementsAre(kLiving));
+
     auto& nav = g.Get<RoomNavBar>();
     ASSERT_EQ(nav.buttons.size(), 4u);
     const int entries[] = {kKitchen, kBathroom, kBedroom, kLiving};
