@@ -12,6 +12,11 @@ public:
     bool IsSleep = false;
     float SpeedSleep = 15;  // sleep points regained per second while asleep
 
+    // "IsSleepBedroom": whether the pet was asleep at the last save. Without the key the flag
+    // keeps its scene value.
+    void SavePrefsBedroom();
+    void LoadPrefsBedroom();
+
     void Reflect(platform::Reflector& r) override;
 };
 

@@ -5,6 +5,7 @@ namespace wumple {
 void MoveBath::Reflect(platform::Reflector& r) {
     Component::Reflect(r);
     r.Field("inBath", inBath);
+    r.Field("needSmallBath", needSmallBath);
 }
 
 }  // namespace wumple

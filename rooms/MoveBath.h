@@ -10,6 +10,7 @@ class MoveBath : public platform::Component {
     WUMPLE_COMPONENT(MoveBath)
 public:
     bool inBath = false;
+    bool needSmallBath = false;  // this stage is small enough for the small bath
 
     void Reflect(platform::Reflector& r) override;
 };

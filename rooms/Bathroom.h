@@ -1,0 +1,65 @@
+// The bathroom's tap areas (bath, toilet, radio, shampoos, cream, plunger) and its two timers:
+// for three seconds after the toilet the pet is "on the toilet" and touch reactions wait.
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace wumple {
+
+class Wumple;
+class AgePlayer;
+class MainEmocions;
+class GameSound;
+class BackGroundSound;
+class ParametrsMain;
+
+class Bathroom : public platform::Component {
+    WUMPLE_COMPONENT(Bathroom)
+public:
+    static constexpr float kBusySeconds = 3;
+    static constexpr float kLeftRoomSeconds = 3.5f;
+
+    float timerBathroom = 3;
+    float timerToilet = 3;  // seconds since the last toilet visit
+    bool IsToilet = false;
+    bool IsBathForTouch = false;
+    bool IsToiletForTouch = false;
+    float AddHappyBath = 15;
+    float AddToiletCount = 30;
+    float AddBathCount = 0;
+    float AddHappyKaka = 0;
+
+    ::wumple::Wumple* wumple = nullptr;
+    AgePlayer* agePlayer = nullptr;
+    ::wumple::MainEmocions* MainEmocions = nullptr;
+    ::wumple::GameSound* GameSound = nullptr;
+    ::wumple::BackGroundSound* BackGroundSound = nullptr;
+    ParametrsMain* parametrsMain = nullptr;
+    // Three shampoo bottles and the cream jar (PickShampoo), the plunger (VantuzAnim) and the
+    // mission manager (toiletCount, CompaireMissoins): reached by name until they join the house.
+    platform::Component* ShampooScript1 = nullptr;
+    platform::Component* ShampooScript2 = nullptr;
+    platform::Component* ShampooScript3 = nullptr;
+    platform::Component* ShampooScript4 = nullptr;
+    platform::Component* Vantuz = nullptr;
+    platform::Component* managerMissions = nullptr;
+
+    void Wash();
+    void Toilet();
+    void Radio();
+    void Shampoo1();
+    void Shampoo2();
+    void Shampoo3();
+    void KremA();
+    void VantuzA();
+
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
+    void Reflect(platform::Reflector& r) override;
+
+private:
+    void RefreshFlags();
+};
+
+}  // namespace wumple

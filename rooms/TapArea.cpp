@@ -1,0 +1,17 @@
+#include "rooms/TapArea.h"
+
+namespace wumple {
+
+void TapArea::Tap() {
+    if (!IsActiveAndEnabled()) return;
+    ++taps;
+    if (onTap) onTap();
+}
+
+void TapArea::Reflect(platform::Reflector& r) {
+    Component::Reflect(r);
+    r.Field("taps", taps);
+    r.Op("Tap", this, &TapArea::Tap);
+}
+
+}  // namespace wumple

@@ -1,0 +1,23 @@
+// A tap area of a room: a click on this object's collider runs the room operation bound to it.
+#pragma once
+
+#include <functional>
+
+#include "platform/scene/Component.h"
+
+namespace wumple {
+
+class TapArea : public platform::Component {
+    WUMPLE_COMPONENT(TapArea)
+public:
+    std::function<void()> onTap;
+    int taps = 0;  // how often it answered, for the console
+
+    void Tap();
+
+    bool HandlesPointer() const override { return true; }
+    void OnPointerClick(const platform::PointerEvent&) override { Tap(); }
+    void Reflect(platform::Reflector& r) override;
+};
+
+}  // namespace wumple
