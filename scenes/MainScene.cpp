@@ -1,6 +1,7 @@
 #include "scenes/MainScene.h"
 
 #include "scenes/MainSceneParts.h"
+#include "scenes/BedroomBuilder.h"
 #include "scenes/MoodBuilder.h"
 #include "store/ScoreCoinsMain.h"
 
@@ -368,6 +369,7 @@ void WireSaves(Core& c) {
     all.Add(c.wumple, &Wumple::SavePrefsWumple, "SavePrefsWumple");
     all.Add(c.timeGame, &TimeGame::SavePrefsTimeGame, "SavePrefsTimeGame");
     all.Add(c.wallet, &ScoreCoinsMain::SavePrefsScore, "SavePrefsScore");
+    all.Add(c.bedroom, &Bedroom::SavePrefsBedroom, "SavePrefsBedroom");
     all.Add(c.tutorialPrefs, &TutorialPrefs::SavePrefs, "SavePrefs");
 }
 
@@ -386,6 +388,7 @@ void BuildMainScene(Scene& scene, const GameConfig& config) {
     BuildMoods(scene, kit, core);
     BuildWallet(scene, kit, core);
     BuildGift(scene, kit, core);
+    BuildBedroom(scene, kit, core);
     WireSaves(core);
 }
 

@@ -89,7 +89,7 @@ TEST(SaveAllPrefs, RunsTheSavesInTheMainScenesOrder) {
     g.Start();
     EXPECT_EQ(g.Get<SaveAllPrefs>().RoutineNames(),
               (std::vector<std::string>{"AgePlayer.SavePrefsAgePlayer", "Wumple.SavePrefsWumple",
-                                        "TimeGame.SavePrefsTimeGame", "ScoreCoinsMain.SavePrefsScore",
+                                        "TimeGame.SavePrefsTimeGame", "ScoreCoinsMain.SavePrefsScore", "Bedroom.SavePrefsBedroom",
                                         "TutorialPrefs.SavePrefs"}));
 }
 
