@@ -49,6 +49,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "rooms/MoveBath.h"
+#include "scenes/HouseBuilder.h"
 #include "scenes/SceneRegistry.h"
 #include "tutorial/TutorialPrefs.h"
 #include "tutorial/TutorialWumple.h"
@@ -73,16 +74,6 @@ void BuildCameraAndLight(Scene& s) {
     GameObject* sun = s.CreateObject("Directional Light");
     sun->transform().SetLocalEulerAngles({50, -30, 0});
     sun->AddComponent<Light>()->color = Color(1, 0.96f, 0.9f);
-}
-
-void BuildRoom(Scene& s, Kit& kit) {
-    GameObject* room = s.CreateObject("Room");
-    auto floor = content::ModelBuilder::MakeMaterial(
-        "floor", Color::White(), Shading::Lit, 0.1f,
-        content::TexturePatterns::WoodPlanks(Color::Hex(0xc89a6a), Color::Hex(0xa87a4e), 6, 128));
-    Shape(s, "Floor", room, kit.meshes.Plane(6, 6, 3), floor, {0, 0, 0});
-    auto wall = content::ModelBuilder::MakeMaterial("wall", Color::Hex(0xbfe0f5), Shading::Lit, 0.1f);
-    Shape(s, "BackWall", room, kit.meshes.Box({6, 3, 0.1f}), wall, {0, 1.5f, -2.5f});
 }
 
 // The core components sit on one always-active object, created in the order their frames
@@ -380,7 +371,6 @@ void BuildMainScene(Scene& scene, const GameConfig& config) {
     std::shared_ptr<GameAssets> assets = config.assets ? config.assets : std::make_shared<GameAssets>();
     Kit& kit = *assets;
     BuildCameraAndLight(scene);
-    BuildRoom(scene, kit);
     Core core = BuildCore(scene, tuning);
     BuildPet(scene, kit, core, tuning);
     BuildMenus(scene, core);
@@ -388,6 +378,9 @@ void BuildMainScene(Scene& scene, const GameConfig& config) {
     BuildMoods(scene, kit, core);
     BuildWallet(scene, kit, core);
     BuildGift(scene, kit, core);
+    BuildHouse(scene, kit.meshes, kit.sounds, *kit.icons,
+               {core.agePlayer, core.wumple, core.bedroom, core.amounts, core.tutorial, core.agePlayer->tutorialObject,
+                core.menus, core.gameSound, core.music, core.emotions, core.canvas});
     BuildBedroom(scene, kit, core);
     WireSaves(core);
 }

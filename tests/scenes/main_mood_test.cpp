@@ -7,6 +7,7 @@
 #include "core/MainSceneFixture.h"
 #include "pet/BackGroundSound.h"
 #include "pet/Bedroom.h"
+#include "rooms/ChangeRoom.h"
 #include "pet/MainEmocions.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
@@ -95,6 +96,7 @@ TEST(MainSceneMood, MusicPlaysAndFallsSilentWhileThePetSleeps) {
     g.Frames(2);
     EXPECT_TRUE(Played(g.Sounds(), "Music1"));
     auto& music = g.Get<BackGroundSound>();
+    g.Get<ChangeRoom>().ChangeRoomObj(ChangeRoom::kBedroomEntry);  // the pet only sleeps in its bedroom
     g.Get<Bedroom>().IsSleep = true;
     g.Frames(2);
     EXPECT_FALSE(music.audioSource->enabled());
