@@ -9,6 +9,7 @@
 #include "app/ScriptRunner.h"
 #include "platform/backend/desktop/DesktopFrontEnd.h"
 #include "platform/backend/desktop/MixerAudioOutput.h"
+#include "platform/backend/desktop/UiDrawer.h"
 #include "platform/runtime/Engine.h"
 
 namespace wumple::app {
@@ -25,6 +26,11 @@ int DesktopMain(const AppOptions& options) {
         std::fprintf(stderr, "wumple: %s\n", error.c_str());
         return 1;
     }
+    UiDrawer drawer(front);
+    front.drawUi = [&](Scene& s, int w, int h) { drawer.Draw(s, w, h); };
+    // Our meshes are wound counter-clockwise; only screenshot runs need frames kept for reading.
+    front.renderer().cullBackFaces = true;
+    front.captureFrames = !options.screenshot.empty();
 
     // A script or a screenshot run keeps its device clock in step with the frames it runs.
     bool scripted = !options.scriptFile.empty() || !options.screenshot.empty();

@@ -258,62 +258,91 @@ void BuildPet(Scene& s, Kit& kit, Core& c, const MainTuning& t) {
     age.stageMagicClip = kit.sounds.Get("AgeStageMagic");
 }
 
-// Five need icons in a bar: a dim backing and a fill that empties from the top.
-void BuildNeedIcons(Scene& s, GameObject* canvas, Core& c) {
+// Five need gauges in a bar: a round badge whose colour rises from the bottom as the need is
+// met, with the need's picture on top.
+void BuildNeedIcons(Scene& s, Kit& kit, GameObject* canvas, Core& c) {
     GameObject* bar = s.CreateObject("MainMenu", canvas);
-    Place(bar, {0, 1}, {20, -20}, {5 * 84, 84});
+    Place(bar, {0, 1}, {20, -16}, {5 * 88, 84});
     auto* gm = c.wumple->gameObject()->AddComponent<GameManager>();
     gm->wumple = c.wumple;
     struct Need {
         const char* name;
+        const char* icon;
         Color color;
-        Image** icon;
+        Image** fill;
     };
-    const Need needs[] = {{"IconFood", Color(0.95f, 0.6f, 0.2f), &gm->IconFullFood},
-                          {"IconHappiness", Color(0.95f, 0.85f, 0.2f), &gm->IconFullHappiness},
-                          {"IconToilet", Color(0.4f, 0.7f, 0.95f), &gm->IconFullToilet},
-                          {"IconSleep", Color(0.55f, 0.5f, 0.9f), &gm->IconFullSleep},
-                          {"IconSick", Color(0.4f, 0.85f, 0.45f), &gm->IconFullSick}};
+    const Need needs[] = {{"IconFood", "hunger", Color::Hex(0xffb067), &gm->IconFullFood},
+                          {"IconHappiness", "happiness", Color::Hex(0xffd95c), &gm->IconFullHappiness},
+                          {"IconToilet", "toilet", Color::Hex(0x8fd0ff), &gm->IconFullToilet},
+                          {"IconSleep", "sleep", Color::Hex(0xb5a6ff), &gm->IconFullSleep},
+                          {"IconSick", "health", Color::Hex(0x8fe3a0), &gm->IconFullSick}};
     float x = 0;
     for (const Need& n : needs) {
-        GameObject* back = UiImage(s, n.name, bar, {0, 1}, {x, 0}, {72, 72}, Color(0.15f, 0.15f, 0.2f, 0.6f));
-        GameObject* fill = UiImage(s, "Fill", back, {0.5f, 0.5f}, {0, 0}, {64, 64}, n.color);
+        GameObject* back = UiImage(s, n.name, bar, {0, 1}, {x, 0}, {76, 76}, Color::Hex(0xfff7f0, 0.95f));
+        back->GetComponent<Image>()->sprite = kit.icons->Get("button_round");
+        GameObject* fill = UiImage(s, "Fill", back, {0.5f, 0.5f}, {0, 0}, {68, 68}, n.color);
         auto* img = fill->GetComponent<Image>();
+        img->sprite = kit.icons->Get("button_round");
         img->fillMethod = FillMethod::Vertical;
         img->fillOrigin = 0;
-        *n.icon = img;
-        x += 84;
+        img->raycastTarget = false;
+        GameObject* icon = UiImage(s, "Icon", back, {0.5f, 0.5f}, {0, 0}, {52, 52}, Color::White());
+        icon->GetComponent<Image>()->sprite = kit.icons->Get(n.icon);
+        icon->GetComponent<Image>()->raycastTarget = false;
+        *n.fill = img;
+        x += 88;
     }
     c.menus->deactivateMenu.push_back(bar);
 }
 
-void BuildAgeIcon(Scene& s, GameObject* canvas, Core& c) {
-    GameObject* iconObj = UiImage(s, "AgeIcon", canvas, {1, 1}, {-20, -20}, {200, 110}, Color(1, 1, 1, 0.85f));
+const Color kInk = Color::Hex(0x6b4a3b);  // warm dark brown for text on light panels
+
+Image* Panel(Kit& kit, GameObject* o) {
+    auto* img = o->GetComponent<Image>();
+    img->sprite = kit.icons->Get("button_wide");
+    return img;
+}
+
+void BuildAgeIcon(Scene& s, Kit& kit, GameObject* canvas, Core& c) {
+    GameObject* iconObj = UiImage(s, "AgeIcon", canvas, {1, 1}, {-20, -16}, {220, 96}, Color::Hex(0xfff7f0, 0.95f));
+    Panel(kit, iconObj);
     auto* icon = iconObj->AddComponent<AgeIcon>();
     icon->agePlayer = c.agePlayer;
     icon->ageFloat = c.ageFloat;
     auto* button = iconObj->AddComponent<Button>();
     button->targetGraphic = iconObj->GetComponent<Image>();
     button->onClick.AddListener([icon] { icon->ClickAgeIcon(); });
-    icon->ageTextIconAge = UiText(s, "AgeNumber", iconObj, {0, 1}, {10, -10}, {50, 50}, "0", 36);
+    GameObject* badge = UiImage(s, "AgeBadge", iconObj, {0, 0.5f}, {10, 0}, {70, 70}, Color::Hex(0xff9fb8));
+    badge->GetComponent<Image>()->sprite = kit.icons->Get("button_round");
+    badge->GetComponent<Image>()->raycastTarget = false;
+    icon->ageTextIconAge = UiText(s, "AgeNumber", badge, {0.5f, 0.5f}, {0, 0}, {70, 70}, "0", 36);
+    icon->ageTextIconAge->bold = true;
 
     GameObject* clock = s.CreateObject("ClockObj", iconObj);
-    Place(clock, {0, 0}, {60, 10}, {130, 90});
+    Place(clock, {0, 0}, {88, 12}, {120, 72});
     icon->ClockObj = clock;
-    icon->minutesTextIconAge = UiText(s, "TimeLeft", clock, {0, 1}, {0, 0}, {130, 50}, "", 24);
+    icon->minutesTextIconAge = UiText(s, "TimeLeft", clock, {0, 1}, {0, 0}, {120, 44}, "", 26);
+    icon->minutesTextIconAge->color = kInk;
     auto* fill = clock->AddComponent<FillAgeIcon>();
-    fill->slider = UiSlider(s, "Slider", clock, {0, 0}, {0, 10}, {130, 16});
+    fill->slider = UiSlider(s, "Slider", clock, {0, 0}, {0, 6}, {120, 14});
     fill->agePlayer = c.agePlayer;
     fill->ageFloat = c.ageFloat;
-    icon->CoinsObj = UiImage(s, "CoinsObj", iconObj, {0, 0}, {10, 10}, {40, 40}, Color(1, 0.8f, 0.2f));
+    icon->CoinsObj = UiImage(s, "CoinsObj", iconObj, {1, 1}, {-6, -6}, {26, 26}, Color::White());
+    icon->CoinsObj->GetComponent<Image>()->sprite = kit.icons->Get("star");
+    icon->CoinsObj->GetComponent<Image>()->raycastTarget = false;
 
     // The age screen: hidden until the icon is pressed.
-    GameObject* screen = UiImage(s, "AgeScreen", canvas, {0.5f, 0.5f}, {0, 0}, {720, 420}, Color(1, 1, 1, 0.95f));
+    GameObject* screen = UiImage(s, "AgeScreen", canvas, {0.5f, 0.5f}, {0, 0}, {760, 440}, Color::Hex(0xfff7f0, 0.98f));
+    Panel(kit, screen);
     icon->ageScreen = screen;
-    icon->ageText = UiText(s, "AgeText", screen, {0.5f, 1}, {0, -30}, {400, 60}, "Age: ", 40);
-    icon->minutesText = UiText(s, "MinutesText", screen, {0.5f, 1}, {0, -100}, {500, 50}, "", 30);
-    icon->slider = UiSlider(s, "Slider", screen, {0.5f, 1}, {0, -160}, {560, 24});
-    GameObject* close = UiImage(s, "Close", screen, {1, 1}, {-10, -10}, {48, 48}, Color(0.9f, 0.3f, 0.3f));
+    icon->ageText = UiText(s, "AgeText", screen, {0.5f, 1}, {0, -36}, {400, 60}, "Age: ", 44);
+    icon->ageText->color = kInk;
+    icon->ageText->bold = true;
+    icon->minutesText = UiText(s, "MinutesText", screen, {0.5f, 1}, {0, -104}, {500, 50}, "", 32);
+    icon->minutesText->color = kInk;
+    icon->slider = UiSlider(s, "Slider", screen, {0.5f, 1}, {0, -170}, {560, 24});
+    GameObject* close = UiImage(s, "Close", screen, {1, 1}, {-16, -16}, {56, 56}, Color::Hex(0xff8a8a));
+    close->GetComponent<Image>()->sprite = kit.icons->Get("close");
     auto* closeButton = close->AddComponent<Button>();
     closeButton->targetGraphic = close->GetComponent<Image>();
     closeButton->onClick.AddListener([icon] { icon->CloseAgeIcon(); });
@@ -321,12 +350,15 @@ void BuildAgeIcon(Scene& s, GameObject* canvas, Core& c) {
     auto* progress = screen->AddComponent<AgeIconProgressAge>();
     progress->agePlayer = c.agePlayer;
     GameObject* row = s.CreateObject("StageIcons", screen);
-    Place(row, {0.5f, 0}, {0, 40}, {kStageCount * 48.0f, 60});
+    Place(row, {0.5f, 0}, {0, 48}, {kStageCount * 50.0f, 60});
     for (int k = 0; k < kStageCount; ++k) {
-        GameObject* stageIcon = s.CreateObject("Stage" + std::to_string(k), row);
-        Place(stageIcon, {0, 0.5f}, {k * 48.0f, 0}, {44, 44});
-        UiText(s, "Label", stageIcon, {0.5f, 0.5f}, {0, 0}, {44, 44}, std::to_string(k), 22);
-        UiImage(s, "Tick", stageIcon, {0.5f, 0.5f}, {0, 0}, {36, 36}, Color(0.3f, 0.8f, 0.4f));
+        GameObject* stageIcon = UiImage(s, "Stage" + std::to_string(k), row, {0, 0.5f}, {k * 50.0f + 3, 0}, {44, 44},
+                                        Color::Hex(0xffe3ea));
+        stageIcon->GetComponent<Image>()->sprite = kit.icons->Get("button_round");
+        Text* label = UiText(s, "Label", stageIcon, {0.5f, 0.5f}, {0, 0}, {44, 44}, std::to_string(k), 22);
+        label->color = kInk;
+        GameObject* tick = UiImage(s, "Tick", stageIcon, {0.5f, 0.5f}, {0, 0}, {36, 36}, Color::Hex(0xffc93c));
+        tick->GetComponent<Image>()->sprite = kit.icons->Get("star");
         progress->icons.push_back(stageIcon);
     }
     screen->SetActive(false);
@@ -343,12 +375,12 @@ void BuildLoadingScreen(Scene& s, GameObject* canvas) {
     loading->progressBar = bar;
 }
 
-void BuildMenus(Scene& s, Core& c) {
+void BuildMenus(Scene& s, Kit& kit, Core& c) {
     GameObject* canvas = s.CreateObject("Canvas");
     canvas->AddComponent<Canvas>();
     c.canvas = canvas;
-    BuildNeedIcons(s, canvas, c);
-    BuildAgeIcon(s, canvas, c);
+    BuildNeedIcons(s, kit, canvas, c);
+    BuildAgeIcon(s, kit, canvas, c);
     BuildLoadingScreen(s, canvas);
 }
 
@@ -373,7 +405,7 @@ void BuildMainScene(Scene& scene, const GameConfig& config) {
     BuildCameraAndLight(scene);
     Core core = BuildCore(scene, tuning);
     BuildPet(scene, kit, core, tuning);
-    BuildMenus(scene, core);
+    BuildMenus(scene, kit, core);
     BuildSounds(scene, kit, core);
     BuildMoods(scene, kit, core);
     BuildWallet(scene, kit, core);

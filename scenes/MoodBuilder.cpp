@@ -172,7 +172,8 @@ void BuildWallet(Scene& s, Kit& kit, Core& c) {
     c.missionCoin = missions->AddComponent<MissionCoin>();
 
     // The coin counter in the menu bar, beside the age icon.
-    GameObject* counter = UiImage(s, "CoinCounter", c.canvas, {1, 1}, {-240, -20}, {170, 64}, Color(1, 1, 1, 0.85f));
+    GameObject* counter = UiImage(s, "CoinCounter", c.canvas, {1, 1}, {-252, -16}, {170, 64}, Color::Hex(0xfff7f0, 0.95f));
+    counter->GetComponent<Image>()->sprite = kit.icons->Get("button_wide");
     UiImage(s, "CoinIcon", counter, {0, 0.5f}, {8, 0}, {52, 52}, Color::White())->GetComponent<Image>()->sprite =
         kit.icons->Get("coin");
     Text* score = UiText(s, "Score", counter, {1, 0.5f}, {-10, 0}, {100, 56}, "0", 34);

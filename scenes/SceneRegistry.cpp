@@ -2,6 +2,7 @@
 
 #include "platform/data/DataFile.h"
 #include "platform/scene/SceneManager.h"
+#include "scenes/DemoScene.h"
 #include "scenes/MainScene.h"
 
 namespace wumple {
@@ -21,6 +22,7 @@ bool LoadGameConfig(const std::string& tuningFile, GameConfig& config, std::stri
 
 void RegisterScenes(platform::SceneManager& scenes, const GameConfig& config) {
     scenes.Register("Wumple", [config](platform::Scene& scene) { BuildMainScene(scene, config); });
+    scenes.Register("Demo", BuildDemoScene);
 }
 
 }  // namespace wumple

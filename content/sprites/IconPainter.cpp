@@ -479,8 +479,10 @@ std::unique_ptr<SpriteAtlas> IconPainter::BuildAtlas(int pixels) {
     auto atlas = std::make_unique<SpriteAtlas>("icons", side, side, 2);
     for (auto& n : Names()) {
         Vec2 s = DesignSize(n);
-        atlas->Add(n, int(std::lround(s.x * ppu)), int(std::lround(s.y * ppu)), s.x,
-                   [&](VectorCanvas& c) { Paint(n, c); });
+        auto sprite = atlas->Add(n, int(std::lround(s.x * ppu)), int(std::lround(s.y * ppu)), s.x,
+                                 [&](VectorCanvas& c) { Paint(n, c); });
+        // The wide button stretches sideways between its rounded ends (drawn 4 units in).
+        if (sprite && n == "button_wide") sprite->border = (4 + kWideButtonBorder) * ppu;
     }
     return atlas;
 }

@@ -31,6 +31,9 @@ struct Sprite {
     std::string name;
     TexturePtr texture;
     Vec2 uvMin{0, 0}, uvMax{1, 1};
+    // Texture pixels at each edge kept unstretched when drawn bigger (rounded panels stretch
+    // only their middle); 0 stretches the whole sprite.
+    float border = 0;
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;

@@ -29,12 +29,26 @@ GameObject* Receiver(GameObject* obj, bool drag) {
     return nullptr;
 }
 
-// Sibling indices from the root down: lexicographic order is hierarchy (draw) order.
-std::vector<std::size_t> HierarchyPath(const GameObject* o) {
-    std::vector<std::size_t> path;
-    for (; o; o = o->parent()) path.push_back(o->siblingIndex());
-    std::reverse(path.begin(), path.end());
-    return path;
+int Depth(const GameObject* o) {
+    int d = 0;
+    for (; o->parent(); o = o->parent()) ++d;
+    return d;
+}
+
+// Whether a comes before b in hierarchy (draw) order: parents before children, earlier siblings
+// before later ones.
+bool HierarchyBefore(const GameObject* a, const GameObject* b) {
+    int da = Depth(a), db = Depth(b);
+    const GameObject* x = a;
+    const GameObject* y = b;
+    for (int d = da; d > db; --d) x = x->parent();
+    for (int d = db; d > da; --d) y = y->parent();
+    if (x == y) return da < db;
+    while (x->parent() != y->parent()) {
+        x = x->parent();
+        y = y->parent();
+    }
+    return x->siblingIndex() < y->siblingIndex();
 }
 
 }  // namespace
@@ -268,19 +282,25 @@ GameObject* EventSystem::RaycastUI(Vec2 screen, bool& blocked) const {
 }
 
 std::vector<Canvas*> EventSystem::CanvasesInDrawOrder() const {
-    if (canvases_.size() == 1) return canvases_[0]->IsActiveAndEnabled() ? canvases_ : std::vector<Canvas*>{};
-    std::vector<std::pair<Canvas*, std::vector<std::size_t>>> keyed;
-    keyed.reserve(canvases_.size());
-    for (Canvas* c : canvases_)
-        if (c->IsActiveAndEnabled()) keyed.emplace_back(c, HierarchyPath(c->gameObject()));
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-        if (a.first->sortingOrder != b.first->sortingOrder) return a.first->sortingOrder < b.first->sortingOrder;
-        return a.second < b.second;
-    });
     std::vector<Canvas*> out;
-    out.reserve(keyed.size());
-    for (auto& k : keyed) out.push_back(k.first);
+    CanvasesInDrawOrder(out);
     return out;
+}
+
+void EventSystem::CanvasesInDrawOrder(std::vector<Canvas*>& out) const {
+    out.clear();
+    for (Canvas* c : canvases_)
+        if (c->IsActiveAndEnabled()) out.push_back(c);
+    // Insertion sort: stable, allocation-free, and there are only ever a handful of canvases.
+    for (std::size_t i = 1; i < out.size(); ++i)
+        for (std::size_t j = i; j > 0; --j) {
+            Canvas* a = out[j - 1];
+            Canvas* b = out[j];
+            bool swap = a->sortingOrder != b->sortingOrder ? b->sortingOrder < a->sortingOrder
+                                                           : HierarchyBefore(b->gameObject(), a->gameObject());
+            if (!swap) break;
+            std::swap(out[j - 1], out[j]);
+        }
 }
 
 void EventSystem::AddCanvas(Canvas* c) {

@@ -47,6 +47,8 @@ public:
     GameObject* RaycastUI(Vec2 screen) const;
     // Canvases bottom first: by sortingOrder, then hierarchy order.
     std::vector<Canvas*> CanvasesInDrawOrder() const;
+    // The same into a list the caller keeps, so a drawer allocates nothing frame to frame.
+    void CanvasesInDrawOrder(std::vector<Canvas*>& out) const;
     Dropdown* openDropdown() const { return openDropdown_; }
 
     // Delivers OnTriggerEnter2D / OnTriggerExit2D for 2D pairs that started or stopped

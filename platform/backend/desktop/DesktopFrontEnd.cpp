@@ -291,9 +291,15 @@ void DesktopFrontEnd::Render(Engine& engine) {
 
     int w = 0, h = 0;
     window_.DrawableSize(w, h);
-    if (w <= 0 || h <= 0 || !EnsureTarget(w, h)) return;
+    if (w <= 0 || h <= 0) return;
+    if (captureFrames) {
+        if (!EnsureTarget(w, h)) return;
+    } else {
+        ReleaseTarget();
+        rendered_ = false;
+    }
     renderer_.SetLog(engine.services().log);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, captureFrames ? fbo_ : 0);
     if (Scene* s = engine.scene()) {
         renderer_.Render(*s, w, h);
     } else {
@@ -317,12 +323,13 @@ void DesktopFrontEnd::Render(Engine& engine) {
         ImGui::Render();
         ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     }
-    rendered_ = true;
-
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (captureFrames) {
+        rendered_ = true;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
     window_.Swap();
 }
 

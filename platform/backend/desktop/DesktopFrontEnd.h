@@ -44,8 +44,13 @@ public:
     void HandleEvent(const SDL_Event& event, Engine& engine);
     // The active scene, then drawUi, then the inspector; then presents the frame.
     void Render(Engine& engine);
-    // PNG of the last rendered frame.
+    // PNG of the last rendered frame ("nothing rendered yet" unless captureFrames was on).
     bool SaveScreenshot(const std::string& path, std::string& error);
+
+    // Draw through a framebuffer of our own, copied to the window, so a screenshot reads back
+    // exactly the last frame. A software renderer pays dearly for the copy, so the interactive
+    // game turns this off and draws straight into the window.
+    bool captureFrames = true;
 
     // Called between the 3D pass and the inspector inside an ImGui frame, with the drawable size
     // in pixels; ImGui coordinates are drawable pixels too (ImGui::GetForegroundDrawList()).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/backend/desktop/GlApi.h"
 #include "platform/render/Camera.h"
@@ -38,19 +39,20 @@ void main() {
 }
 )";
 
-// Shading: 0 lit, 1 toon, 2 unlit. The lit path lerps from the hemisphere ambient to the light
-// colour across a soft band, so a face turned to a white light shows its own colour and the
-// shadow side keeps the room's tint; the rim picks out the silhouette of round shapes.
+// Shading: 0 lit, 1 toon, 2 unlit, chosen when the program is built (see MeshVariant), as are
+// the texture, the rim and the fog: a software renderer runs both sides of every branch, so a
+// wall without rim or fog must not pay for them. The lit path lerps from the hemisphere ambient
+// to the light colour across a soft band, so a face turned to a white light shows its own
+// colour and the shadow side keeps the room's tint; the rim picks out the silhouette of round
+// shapes.
 constexpr const char* kMeshFragment = R"(
 in vec3 vWorldPos;
 in vec3 vNormal;
 in vec2 vUv;
 uniform vec4 uColor;
 uniform vec3 uEmission;
-uniform int uShading;
 uniform float uRim;
 uniform float uNormalSign;
-uniform bool uHasTex;
 uniform sampler2D uTex;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
@@ -63,25 +65,33 @@ uniform vec3 uFogColor;
 layout(location = 0) out vec4 fragColor;
 void main() {
     vec4 albedo = uColor;
-    if (uHasTex) albedo *= texture(uTex, vUv);
+#if HAS_TEX
+    albedo *= texture(uTex, vUv);
+#endif
     vec3 c = albedo.rgb;
-    if (uShading != 2) {
-        float len2 = dot(vNormal, vNormal);
-        vec3 n = len2 > 1e-12 ? vNormal * (inversesqrt(len2) * uNormalSign) : vec3(0.0, 1.0, 0.0);
-        vec3 v = normalize(uCameraPos - vWorldPos);
-        float wrap = dot(n, uLightDir) * 0.5 + 0.5;
-        float band = uShading == 1 ? mix(0.2, 1.0, smoothstep(0.45, 0.55, wrap))
-                                   : mix(wrap * wrap, smoothstep(0.3, 0.7, wrap), 0.5);
-        vec3 hemi = mix(uGround, uSky, n.y * 0.5 + 0.5) * uAmbient;
-        vec3 lit = mix(hemi, max(uLightColor, hemi), band);
-        float rim = pow(1.0 - clamp(dot(n, v), 0.0, 1.0), 2.5) * uRim;
-        c = albedo.rgb * lit + rim * mix(uSky, max(uLightColor, uSky), 0.5) * (0.6 + 0.4 * band);
-    }
+#if SHADING != 2
+    float len2 = dot(vNormal, vNormal);
+    vec3 n = len2 > 1e-12 ? vNormal * (inversesqrt(len2) * uNormalSign) : vec3(0.0, 1.0, 0.0);
+    float wrap = dot(n, uLightDir) * 0.5 + 0.5;
+#if SHADING == 1
+    float band = mix(0.2, 1.0, smoothstep(0.45, 0.55, wrap));
+#else
+    float band = mix(wrap * wrap, smoothstep(0.3, 0.7, wrap), 0.5);
+#endif
+    vec3 hemi = mix(uGround, uSky, n.y * 0.5 + 0.5) * uAmbient;
+    vec3 lit = mix(hemi, max(uLightColor, hemi), band);
+    c = albedo.rgb * lit;
+#if RIM
+    vec3 v = normalize(uCameraPos - vWorldPos);
+    float rim = pow(1.0 - clamp(dot(n, v), 0.0, 1.0), 2.5) * uRim;
+    c += rim * mix(uSky, max(uLightColor, uSky), 0.5) * (0.6 + 0.4 * band);
+#endif
+#endif
     c += uEmission;
-    if (uFog.x > 0.5) {
-        float d = length(uCameraPos - vWorldPos) * uFog.y;
-        c = mix(uFogColor, c, exp(-d * d));
-    }
+#if FOG
+    float d = length(uCameraPos - vWorldPos) * uFog.y;
+    c = mix(uFogColor, c, exp(-d * d));
+#endif
     fragColor = vec4(c, albedo.a);
 }
 )";
@@ -115,10 +125,10 @@ constexpr int kParticleStride = 9;   // position, uv, colour
 constexpr uint64_t kPruneEvery = 120;
 constexpr uint64_t kForgetAfter = 600;  // frames a cached mesh may sit unused
 
-GLuint Compile(GLenum type, const char* body, std::string& error) {
+GLuint Compile(GLenum type, const char* body, std::string& error, const char* defines = "") {
     GLuint s = glCreateShader(type);
-    const char* parts[] = {kPreamble, body};
-    glShaderSource(s, 2, parts, nullptr);
+    const char* parts[] = {kPreamble, defines, body};
+    glShaderSource(s, 3, parts, nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -132,10 +142,10 @@ GLuint Compile(GLenum type, const char* body, std::string& error) {
     return s;
 }
 
-GLuint Link(const char* vs, const char* fs, std::string& error) {
+GLuint Link(const char* vs, const char* fs, std::string& error, const char* defines = "") {
     GLuint v = Compile(GL_VERTEX_SHADER, vs, error);
     if (!v) return 0;
-    GLuint f = Compile(GL_FRAGMENT_SHADER, fs, error);
+    GLuint f = Compile(GL_FRAGMENT_SHADER, fs, error, defines);
     if (!f) {
         glDeleteShader(v);
         return 0;
@@ -186,34 +196,14 @@ void SetColor3(GLint loc, Color c) { glUniform3f(loc, c.r, c.g, c.b); }
 bool GlRenderer::Init(std::string& error, Log* log) {
     Shutdown();
     log_ = log;
-    GLuint mp = Link(kMeshVertex, kMeshFragment, error);
-    if (!mp) return false;
+    for (bool& b : meshBroken_) b = false;
+    if (!BuildMeshProgram(kDefaultVariant, error)) return false;
     GLuint pp = Link(kParticleVertex, kParticleFragment, error);
     if (!pp) {
-        glDeleteProgram(mp);
+        glDeleteProgram(meshPrograms_[kDefaultVariant].id);
+        meshPrograms_[kDefaultVariant] = {};
         return false;
     }
-    MeshProgram& m = meshProgram_;
-    m.id = mp;
-    m.model = glGetUniformLocation(mp, "uModel");
-    m.normalMatrix = glGetUniformLocation(mp, "uNormalMatrix");
-    m.viewProj = glGetUniformLocation(mp, "uViewProj");
-    m.texScale = glGetUniformLocation(mp, "uTexScale");
-    m.color = glGetUniformLocation(mp, "uColor");
-    m.emission = glGetUniformLocation(mp, "uEmission");
-    m.shading = glGetUniformLocation(mp, "uShading");
-    m.rim = glGetUniformLocation(mp, "uRim");
-    m.normalSign = glGetUniformLocation(mp, "uNormalSign");
-    m.hasTex = glGetUniformLocation(mp, "uHasTex");
-    m.tex = glGetUniformLocation(mp, "uTex");
-    m.lightDir = glGetUniformLocation(mp, "uLightDir");
-    m.lightColor = glGetUniformLocation(mp, "uLightColor");
-    m.sky = glGetUniformLocation(mp, "uSky");
-    m.ground = glGetUniformLocation(mp, "uGround");
-    m.ambient = glGetUniformLocation(mp, "uAmbient");
-    m.cameraPos = glGetUniformLocation(mp, "uCameraPos");
-    m.fog = glGetUniformLocation(mp, "uFog");
-    m.fogColor = glGetUniformLocation(mp, "uFogColor");
     particleProgram_.id = pp;
     particleProgram_.viewProj = glGetUniformLocation(pp, "uViewProj");
     particleProgram_.tex = glGetUniformLocation(pp, "uTex");
@@ -256,8 +246,83 @@ bool GlRenderer::Init(std::string& error, Log* log) {
     return true;
 }
 
+int GlRenderer::MeshVariant(Shading shading, bool textured, bool rim, bool fog) {
+    int sh = shading == Shading::Unlit ? 2 : shading == Shading::Toon ? 1 : 0;
+    // Unlit surfaces have no rim to show.
+    return sh * 8 + (textured ? 4 : 0) + (rim && sh != 2 ? 2 : 0) + (fog ? 1 : 0);
+}
+
+bool GlRenderer::BuildMeshProgram(int variant, std::string& error) {
+    char defines[96];
+    std::snprintf(defines, sizeof defines, "#define SHADING %d\n#define HAS_TEX %d\n#define RIM %d\n#define FOG %d\n",
+                  variant / 8, (variant >> 2) & 1, (variant >> 1) & 1, variant & 1);
+    GLuint mp = Link(kMeshVertex, kMeshFragment, error, defines);
+    if (!mp) {
+        meshBroken_[variant] = true;
+        return false;
+    }
+    MeshProgram& m = meshPrograms_[variant];
+    m = {};
+    m.id = mp;
+    m.model = glGetUniformLocation(mp, "uModel");
+    m.normalMatrix = glGetUniformLocation(mp, "uNormalMatrix");
+    m.viewProj = glGetUniformLocation(mp, "uViewProj");
+    m.texScale = glGetUniformLocation(mp, "uTexScale");
+    m.color = glGetUniformLocation(mp, "uColor");
+    m.emission = glGetUniformLocation(mp, "uEmission");
+    m.rim = glGetUniformLocation(mp, "uRim");
+    m.normalSign = glGetUniformLocation(mp, "uNormalSign");
+    m.tex = glGetUniformLocation(mp, "uTex");
+    m.lightDir = glGetUniformLocation(mp, "uLightDir");
+    m.lightColor = glGetUniformLocation(mp, "uLightColor");
+    m.sky = glGetUniformLocation(mp, "uSky");
+    m.ground = glGetUniformLocation(mp, "uGround");
+    m.ambient = glGetUniformLocation(mp, "uAmbient");
+    m.cameraPos = glGetUniformLocation(mp, "uCameraPos");
+    m.fog = glGetUniformLocation(mp, "uFog");
+    m.fogColor = glGetUniformLocation(mp, "uFogColor");
+    return true;
+}
+
+const GlRenderer::MeshProgram* GlRenderer::UseMeshProgram(int variant) {
+    MeshProgram& p = meshPrograms_[variant];
+    if (!p.id) {
+        if (meshBroken_[variant]) return nullptr;
+        std::string error;
+        if (!BuildMeshProgram(variant, error)) {
+            if (log_) log_->Error("mesh shader variant " + std::to_string(variant) + " failed: " + error);
+            return nullptr;
+        }
+    }
+    if (current_ == &p) return &p;
+    glUseProgram(p.id);
+    current_ = &p;
+    // What is the same for every draw of the frame goes in once per program and frame.
+    if (p.frame != frame_) {
+        p.frame = frame_;
+        const FrameUniforms& f = frameUniforms_;
+        glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, viewProj_.m);
+        glUniform1i(p.tex, 0);
+        glUniform3f(p.lightDir, f.lightDir.x, f.lightDir.y, f.lightDir.z);
+        SetColor3(p.lightColor, f.lightColor);
+        SetColor3(p.sky, f.sky);
+        SetColor3(p.ground, f.ground);
+        SetColor3(p.ambient, f.ambient);
+        glUniform3f(p.cameraPos, f.cameraPos.x, f.cameraPos.y, f.cameraPos.z);
+        glUniform2f(p.fog, f.fog ? 1.0f : 0.0f, f.fogDensity);
+        SetColor3(p.fogColor, f.fogColor);
+    }
+    glUniform1f(p.normalSign, normalSign_);
+    return &p;
+}
+
+void GlRenderer::SetNormalSign(float sign) {
+    normalSign_ = sign;
+    if (current_) glUniform1f(current_->normalSign, sign);
+}
+
 void GlRenderer::Shutdown() {
-    if (!meshProgram_.id) return;
+    if (!isReady()) return;
     for (auto& [_, m] : meshes_) {
         glDeleteVertexArrays(1, &m.vao);
         glDeleteBuffers(1, &m.vbo);
@@ -270,9 +335,13 @@ void GlRenderer::Shutdown() {
     glDeleteVertexArrays(1, &particleVao_);
     glDeleteBuffers(1, &particleVbo_);
     glDeleteBuffers(1, &particleIbo_);
-    glDeleteProgram(meshProgram_.id);
+    for (MeshProgram& p : meshPrograms_) {
+        if (p.id) glDeleteProgram(p.id);
+        p = {};
+    }
+    for (bool& b : meshBroken_) b = false;
+    current_ = nullptr;
     glDeleteProgram(particleProgram_.id);
-    meshProgram_ = {};
     particleProgram_ = {};
     dotTexture_ = particleVao_ = particleVbo_ = particleIbo_ = 0;
     particleCapacity_ = 0;
@@ -353,7 +422,7 @@ unsigned GlRenderer::TextureFor(const std::shared_ptr<Texture>& tex) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, t.pixels.data());
     if (t.smooth) glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, t.smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, t.smooth ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, t.smooth ? GL_LINEAR : GL_NEAREST);
     GLint wrap = t.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -428,25 +497,23 @@ void GlRenderer::Render(Scene& scene, int width, int height) {
         return a.depth > b.depth;
     });
 
-    const MeshProgram& p = meshProgram_;
-    glUseProgram(p.id);
-    glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, viewProj_.m);
-    glUniform1i(p.tex, 0);
-    glUniform1f(p.normalSign, 1.0f);
+    FrameUniforms& f = frameUniforms_;
     if (light) {
-        Vec3 toLight = -light->gameObject()->transform().forward();
-        glUniform3f(p.lightDir, toLight.x, toLight.y, toLight.z);
-        SetColor3(p.lightColor, light->color * light->intensity);
+        f.lightDir = -light->gameObject()->transform().forward();
+        f.lightColor = light->color * light->intensity;
     } else {
-        glUniform3f(p.lightDir, 0, 1, 0);
-        glUniform3f(p.lightColor, 0, 0, 0);
+        f.lightDir = {0, 1, 0};
+        f.lightColor = Color::Black();
     }
-    SetColor3(p.sky, rs.skyColor);
-    SetColor3(p.ground, rs.groundColor);
-    SetColor3(p.ambient, rs.ambientColor * rs.ambientIntensity);
-    glUniform3f(p.cameraPos, camPos.x, camPos.y, camPos.z);
-    glUniform2f(p.fog, rs.fog ? 1.0f : 0.0f, rs.fogDensity);
-    SetColor3(p.fogColor, rs.fogColor);
+    f.sky = rs.skyColor;
+    f.ground = rs.groundColor;
+    f.ambient = rs.ambientColor * rs.ambientIntensity;
+    f.cameraPos = camPos;
+    f.fog = rs.fog;
+    f.fogDensity = rs.fogDensity;
+    f.fogColor = rs.fogColor;
+    current_ = nullptr;
+    normalSign_ = 1.0f;
     glActiveTexture(GL_TEXTURE0);
 
     glEnable(GL_DEPTH_TEST);
@@ -467,10 +534,10 @@ void GlRenderer::Render(Scene& scene, int width, int height) {
     glEnable(GL_CULL_FACE);
     for (const DrawItem& item : transparent_) {
         glCullFace(GL_FRONT);
-        glUniform1f(p.normalSign, -1.0f);  // the inside of a bubble faces the camera
+        SetNormalSign(-1.0f);  // the inside of a bubble faces the camera
         Draw(item);
         glCullFace(GL_BACK);
-        glUniform1f(p.normalSign, 1.0f);
+        SetNormalSign(1.0f);
         Draw(item);
     }
     glDisable(GL_CULL_FACE);
@@ -490,6 +557,7 @@ void GlRenderer::Render(Scene& scene, int width, int height) {
     glDisable(GL_BLEND);
     glBindVertexArray(0);
     glUseProgram(0);
+    current_ = nullptr;
 
     if (frame_ % kPruneEvery == 0) Prune();
     stats_.meshesCached = meshes_.size();
@@ -497,19 +565,19 @@ void GlRenderer::Render(Scene& scene, int width, int height) {
 }
 
 void GlRenderer::Draw(const DrawItem& item) {
-    const MeshProgram& p = meshProgram_;
     const Material& m = *item.material;
+    unsigned tex = m.mainTexture ? TextureFor(m.mainTexture) : 0;
+    const MeshProgram* prog = UseMeshProgram(MeshVariant(m.shading, tex != 0, m.rim > 0, frameUniforms_.fog));
+    if (!prog) return;
+    const MeshProgram& p = *prog;
     float nm[9];
     NormalMatrix(item.world, nm);
     glUniformMatrix4fv(p.model, 1, GL_FALSE, item.world.m);
     glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, nm);
     glUniform4f(p.color, m.color.r, m.color.g, m.color.b, m.color.a);
     SetColor3(p.emission, m.emissionColor);
-    glUniform1i(p.shading, m.shading == Shading::Unlit ? 2 : m.shading == Shading::Toon ? 1 : 0);
     glUniform1f(p.rim, m.rim);
     glUniform2f(p.texScale, m.textureScale.x, m.textureScale.y);
-    unsigned tex = m.mainTexture ? TextureFor(m.mainTexture) : 0;
-    glUniform1i(p.hasTex, tex ? 1 : 0);
     if (tex) glBindTexture(GL_TEXTURE_2D, tex);
     glBindVertexArray(item.mesh->vao);
     glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
@@ -567,7 +635,8 @@ void GlRenderer::DrawParticles(const std::vector<Particle>& particles, const Spr
     glDepthMask(GL_FALSE);
     glDrawElements(GL_TRIANGLES, GLsizei(n * 6), GL_UNSIGNED_INT, nullptr);
     glDepthMask(GL_TRUE);
-    glUseProgram(meshProgram_.id);
+    glUseProgram(0);
+    current_ = nullptr;  // the next mesh draw binds its program again
     ++stats_.particleDraws;
     stats_.particles += static_cast<int>(n);
 }

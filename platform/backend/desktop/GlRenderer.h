@@ -40,7 +40,7 @@ public:
     // Needs a current GL context. False with the shader log when the driver refuses our shaders.
     bool Init(std::string& error, Log* log = nullptr);
     void Shutdown();
-    bool isReady() const { return meshProgram_.id != 0; }
+    bool isReady() const { return meshPrograms_[kDefaultVariant].id != 0; }
     void SetLog(Log* log) { log_ = log; }
 
     // Draws into the bound framebuffer, which is width x height pixels.
@@ -54,6 +54,8 @@ public:
     // Billboards of one effect; sprite null draws the soft round dot. Public so anything that
     // makes particles can draw them.
     void DrawParticles(const std::vector<Particle>& particles, const Sprite* sprite);
+    // GL name of a texture for other drawers (the UI): uploaded once per version, 0 if empty.
+    unsigned TextureId(const std::shared_ptr<Texture>& tex) { return tex ? TextureFor(tex) : 0; }
 
 private:
     struct GpuMesh {
@@ -79,21 +81,44 @@ private:
     };
     struct MeshProgram {
         unsigned id = 0;
+        uint64_t frame = 0;  // the frame whose shared uniforms it holds
         int model = -1, normalMatrix = -1, viewProj = -1, texScale = -1;
-        int color = -1, emission = -1, shading = -1, rim = -1, normalSign = -1, hasTex = -1, tex = -1;
+        int color = -1, emission = -1, rim = -1, normalSign = -1, tex = -1;
         int lightDir = -1, lightColor = -1, sky = -1, ground = -1, ambient = -1, cameraPos = -1, fog = -1, fogColor = -1;
     };
+    // The same for every draw of a frame.
+    struct FrameUniforms {
+        Vec3 lightDir{0, 1, 0};
+        Color lightColor = Color::Black();
+        Color sky, ground, ambient, fogColor;
+        Vec3 cameraPos{};
+        bool fog = false;
+        float fogDensity = 0;
+    };
+    // One mesh program per shading x texture x rim x fog, built on first use.
+    static constexpr int kMeshVariants = 24;
+    static constexpr int kDefaultVariant = 4 + 2;  // lit, textured, with rim: built at Init
+    static int MeshVariant(Shading shading, bool textured, bool rim, bool fog);
     struct ParticleProgram {
         unsigned id = 0;
         int viewProj = -1, tex = -1;
     };
 
+    bool BuildMeshProgram(int variant, std::string& error);
+    // Binds the variant (building it if need be) with this frame's shared uniforms; null if it
+    // would not build.
+    const MeshProgram* UseMeshProgram(int variant);
+    void SetNormalSign(float sign);
     GpuMesh* Upload(const std::shared_ptr<Mesh>& mesh);
     unsigned TextureFor(const std::shared_ptr<Texture>& tex);
     void Draw(const DrawItem& item);
     void Prune();
 
-    MeshProgram meshProgram_;
+    MeshProgram meshPrograms_[kMeshVariants];
+    bool meshBroken_[kMeshVariants] = {};
+    const MeshProgram* current_ = nullptr;
+    FrameUniforms frameUniforms_;
+    float normalSign_ = 1.0f;
     ParticleProgram particleProgram_;
     unsigned dotTexture_ = 0;
     unsigned particleVao_ = 0, particleVbo_ = 0, particleIbo_ = 0;

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "platform/math/Math.h"
 #include "platform/runtime/Log.h"
@@ -16,6 +19,20 @@ namespace {
 constexpr int kStartChannels = 16;
 constexpr int kMaxChannels = 256;
 constexpr std::size_t kPruneAbove = 48;  // cached clips before dead ones are looked for
+
+// No sound card and no sound server: asking ALSA anyway fills stderr with its complaints before
+// we could say our one line. A chosen SDL driver is always tried.
+bool ObviouslyNoAudio() {
+    if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER")) return false;
+    std::error_code ec;
+    if (std::filesystem::exists("/dev/snd", ec)) return false;
+    if (const char* run = std::getenv("XDG_RUNTIME_DIR"); run && *run) {
+        std::string dir = run;
+        if (std::filesystem::exists(dir + "/pulse/native", ec) || std::filesystem::exists(dir + "/pipewire-0", ec))
+            return false;
+    }
+    return true;
+}
 }  // namespace
 
 void MixerAudioOutput::Convert(const AudioClip& clip, int rate, int channels, std::vector<int16_t>& out) {
@@ -49,7 +66,7 @@ void MixerAudioOutput::Say(const std::string& line) {
 
 bool MixerAudioOutput::Open(int sampleRate) {
     if (open_) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (ObviouslyNoAudio() || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Say("no audio device; running silently");
         return false;
     }
