@@ -1,6 +1,7 @@
 #include "pet/DayNight.h"
 
 #include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scene.h"
 
 namespace wumple {
@@ -13,6 +14,7 @@ void DayNight::DaySettingLight() {
     rs.ambientIntensity = AmbientDay;
     rs.backgroundColor = dayBackground;
     if (Light) Light->intensity = intensLightDay;
+    SwapUnlit(dayMaterials);
     isDay = true;
 }
 
@@ -25,7 +27,13 @@ void DayNight::NightSettingLight() {
     rs.ambientIntensity = 1;
     rs.backgroundColor = nightBackground;
     if (Light) Light->intensity = 0;
+    SwapUnlit(nightMaterials);
     isDay = false;
+}
+
+void DayNight::SwapUnlit(const std::vector<platform::MaterialPtr>& materials) {
+    for (std::size_t k = 0; k < unlitParts.size() && k < materials.size(); ++k)
+        if (unlitParts[k] && materials[k]) unlitParts[k]->sharedMaterial = materials[k];
 }
 
 void DayNight::Reflect(platform::Reflector& r) {
@@ -39,6 +47,7 @@ void DayNight::Reflect(platform::Reflector& r) {
     r.Field("dayAmbientColor", dayAmbientColor);
     r.Field("dayBackground", dayBackground);
     r.Field("nightBackground", nightBackground);
+    r.Field("unlitParts", unlitParts);
     r.Op("DaySettingLight", this, &DayNight::DaySettingLight);
     r.Op("NightSettingLight", this, &DayNight::NightSettingLight);
 }

@@ -2,11 +2,15 @@
 // awake, a flat blue ambient and no sun while it sleeps.
 #pragma once
 
+#include <vector>
+
 #include "platform/math/Math.h"
+#include "platform/render/Material.h"
 #include "platform/scene/Component.h"
 
 namespace wumple::platform {
 class Light;
+class MeshRenderer;
 }
 
 namespace wumple {
@@ -26,11 +30,18 @@ public:
     platform::Color dayAmbientColor = platform::Color::Hex(0x8a8f9c);
     platform::Color dayBackground = platform::Color::Hex(0xf4e9dc);
     platform::Color nightBackground = platform::Color::Hex(0x1c2444);
+    // Unlit parts (the view through a window, printed backs) ignore the lights: they change
+    // material instead, entry by entry.
+    std::vector<platform::MeshRenderer*> unlitParts;
+    std::vector<platform::MaterialPtr> dayMaterials, nightMaterials;
 
     void DaySettingLight();
     void NightSettingLight();
 
     void Reflect(platform::Reflector& r) override;
+
+private:
+    void SwapUnlit(const std::vector<platform::MaterialPtr>& materials);
 };
 
 }  // namespace wumple

@@ -148,6 +148,17 @@ void Builder::Lights() {
     dn->Light = s.FindComponent<Light>();
     if (dn->Light) dn->intensLightDay = dn->Light->intensity;
     bedroom->dayNight = dn;
+    // The bedroom's unlit parts take a night-blue copy of their material.
+    for (MeshRenderer* r : room->GetComponentsInChildren<MeshRenderer>(true)) {
+        if (!r->sharedMaterial || r->sharedMaterial->shading != Shading::Unlit) continue;
+        auto night = std::make_shared<Material>(*r->sharedMaterial);
+        night->name = r->sharedMaterial->name + "_night";
+        const Color& n = DayNight::kNightAmbient;
+        night->color = Color(night->color.r * n.r, night->color.g * n.g, night->color.b * n.b, night->color.a);
+        dn->unlitParts.push_back(r);
+        dn->dayMaterials.push_back(r->sharedMaterial);
+        dn->nightMaterials.push_back(night);
+    }
 }
 
 void Builder::Bed() {
@@ -210,11 +221,11 @@ void Builder::Lamp() {
     }
     // The lamp's light: a warm halo round the shade that also lifts the wall behind it.
     GameObject* light = Group(s, lamp, "LampLight", {0, 0.36f, 0});
-    auto halo = content::ModelBuilder::MakeMaterial("lamp_halo", Color(1.0f, 0.85f, 0.45f, 0.28f), Shading::Unlit, 0);
+    auto halo = content::ModelBuilder::MakeMaterial("lamp_halo", Color(1.0f, 0.85f, 0.45f, 0.18f), Shading::Unlit, 0);
     halo->transparent = true;
     halo->emissionColor = Color(0.3f, 0.22f, 0.06f);
     Part(light, "Halo", kit.meshes.Sphere(0.32f, 24, 16), halo, {});
-    auto glow = content::ModelBuilder::MakeMaterial("lamp_glow", Color(1.0f, 0.8f, 0.4f, 0.16f), Shading::Unlit, 0);
+    auto glow = content::ModelBuilder::MakeMaterial("lamp_glow", Color(1.0f, 0.8f, 0.4f, 0.08f), Shading::Unlit, 0);
     glow->transparent = true;
     Part(light, "Glow", kit.meshes.Sphere(0.6f, 24, 16), glow, {});
     light->SetActive(false);
