@@ -63,14 +63,24 @@ GameObject* Group(Scene& s, GameObject* parent, const std::string& name, Vec3 po
     return o;
 }
 
-// The box around every mesh under `o`, in o's own space.
-bool MeshBounds(GameObject* o, Vec3& lo, Vec3& hi) {
+// The first object of that name anywhere under `root`.
+GameObject* FindDeep(GameObject* root, std::string_view name) {
+    for (std::size_t k = 0; k < root->childCount(); ++k) {
+        GameObject* c = root->child(k);
+        if (c->name() == name) return c;
+        if (GameObject* found = FindDeep(c, name)) return found;
+    }
+    return nullptr;
+}
+
+// The box around every mesh under `o` (but those named `skip`), in o's own space.
+bool MeshBounds(GameObject* o, Vec3& lo, Vec3& hi, std::string_view skip = {}) {
     lo = {FLT_MAX, FLT_MAX, FLT_MAX};
     hi = {-FLT_MAX, -FLT_MAX, -FLT_MAX};
     const Mat4 toLocal = o->transform().WorldMatrix().Inverse();
     bool any = false;
     for (MeshRenderer* r : o->GetComponentsInChildren<MeshRenderer>(true)) {
-        if (!r->mesh) continue;
+        if (!r->mesh || (!skip.empty() && r->gameObject()->name() == skip)) continue;
         const Mat4 m = toLocal * r->gameObject()->transform().WorldMatrix();
         const Vec3 a = r->mesh->boundsMin, b = r->mesh->boundsMax;
         for (int k = 0; k < 8; ++k) {
@@ -83,11 +93,13 @@ bool MeshBounds(GameObject* o, Vec3& lo, Vec3& hi) {
     return any;
 }
 
-// A tap area fitted around the object's meshes.
-TapArea* Tap(GameObject* o, std::function<void()> onTap) {
+// A tap area fitted around the object's meshes; `lowerPart` < 1 keeps only that share of
+// its height, from the bottom, where the menu bar's icons would cover the top.
+TapArea* Tap(GameObject* o, std::function<void()> onTap, float lowerPart = 1, std::string_view skip = {}) {
     auto* col = o->AddComponent<BoxCollider>();
     Vec3 lo, hi;
-    if (MeshBounds(o, lo, hi)) {
+    if (MeshBounds(o, lo, hi, skip)) {
+        hi.y = lo.y + (hi.y - lo.y) * lowerPart;
         col->center = (lo + hi) * 0.5f;
         col->size = hi - lo;
     }
@@ -114,7 +126,7 @@ struct Builder {
     Bedroom* bedroom = nullptr;
     std::vector<std::string> built;  // pieces the house did not have
 
-    GameObject* Find(const std::string& name) const { return room->Find(name); }
+    GameObject* Find(const std::string& name) const { return FindDeep(room, name); }
     GameObject* Part(GameObject* parent, const std::string& name, const MeshPtr& mesh, MaterialPtr mat, Vec3 pos,
                      Vec3 euler = {}) {
         GameObject* o = Shape(s, name, parent, mesh, std::move(mat), pos);
@@ -182,7 +194,7 @@ void Builder::Basket() {
     GameObject* basket = Find("BasketSunduk");
     if (!basket) {
         built.push_back("basket");
-        basket = Group(s, room, "BasketSunduk", {-0.75f, 0, kBackZ + 1.35f}, {0, 15, 0});
+        basket = Group(s, room, "BasketSunduk", {-1.75f, 0, -0.2f}, {0, 12, 0});
         auto wicker = Mat("basket", Color::Hex(0xe0b07a), 0.25f);
         Part(basket, "Body", kit.meshes.Box({0.55f, 0.32f, 0.38f}, 0.05f, 3), wicker, {0, 0.16f, 0});
         GameObject* hinge = Group(s, basket, "LidHinge", {0, 0.32f, -0.19f});
@@ -219,6 +231,8 @@ void Builder::Lamp() {
         bedroom->lampOnMaterial->name = "lamp_shade_on";
         bedroom->lampOnMaterial->emissionColor = Color(0.75f, 0.6f, 0.25f);
     }
+    Bedroom* b = bedroom;
+    Tap(lamp, [b] { b->Lamp(); });  // fitted to the lamp itself, before its light is added
     // The lamp's light: a warm halo round the shade that also lifts the wall behind it.
     GameObject* light = Group(s, lamp, "LampLight", {0, 0.36f, 0});
     auto halo = content::ModelBuilder::MakeMaterial("lamp_halo", Color(1.0f, 0.85f, 0.45f, 0.18f), Shading::Unlit, 0);
@@ -230,8 +244,6 @@ void Builder::Lamp() {
     Part(light, "Glow", kit.meshes.Sphere(0.6f, 24, 16), glow, {});
     light->SetActive(false);
     bedroom->lampLight = light;
-    Bedroom* b = bedroom;
-    Tap(lamp, [b] { b->Lamp(); });
 }
 
 void Builder::Flower() {
@@ -290,10 +302,13 @@ void Builder::Door() {
         doors->Doors.push_back({hinge, {0, 1, 0}, 0, -75, hinge->transform().localPosition, hinge->transform().localPosition});
     }
     Bedroom* b = bedroom;
-    Tap(frame, [b, doors] {
-        if (doors) doors->AngleChangePhase();
-        b->Door();
-    });
+    Tap(
+        frame,
+        [b, doors] {
+            if (doors) doors->AngleChangePhase();
+            b->Door();
+        },
+        0.6f);
 }
 
 void Builder::Drawer() {
@@ -364,7 +379,7 @@ void Builder::Painting() {
     paint->animation = player;
     paint->audioSource = c.effects;
     paint->paintSound = kit.sounds.Get("Paint");
-    Tap(painting, [paint] { paint->PickWallPaint(); });
+    Tap(painting, [paint] { paint->PickWallPaint(); }, 0.6f);
 }
 
 void Builder::Chandelier() {
@@ -386,7 +401,8 @@ void Builder::Chandelier() {
     Wobble(chandelier, player, {0, 0, 1}, 5, 0, 1);
     luster->animation = player;
     bedroom->lusterBedroom = luster;
-    Tap(chandelier, [luster] { luster->AnimationPlayStop(); });
+    // The chain runs up out of sight: the ring and its bulbs answer.
+    Tap(chandelier, [luster] { luster->AnimationPlayStop(); }, 1, "Chain");
 }
 
 void Builder::Pillows() {

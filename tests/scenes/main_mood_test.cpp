@@ -7,12 +7,12 @@
 #include "core/MainSceneFixture.h"
 #include "pet/BackGroundSound.h"
 #include "pet/Bedroom.h"
-#include "rooms/ChangeRoom.h"
 #include "pet/MainEmocions.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/ui/Text.h"
 #include "rewards/Gift.h"
+#include "rooms/ChangeRoom.h"
 #include "store/ScoreCoinsMain.h"
 
 using namespace wumple;
