@@ -1,6 +1,7 @@
 #include "scenes/MainScene.h"
 
 #include "scenes/MainSceneParts.h"
+#include "scenes/BedroomBuilder.h"
 #include "scenes/MoodBuilder.h"
 #include "store/ScoreCoinsMain.h"
 
@@ -412,6 +413,7 @@ void BuildMainScene(Scene& scene, const GameConfig& config) {
     BuildHouse(scene, kit.meshes, kit.sounds, *kit.icons,
                {core.agePlayer, core.wumple, core.bedroom, core.amounts, core.tutorial, core.agePlayer->tutorialObject,
                 core.menus, core.gameSound, core.music, core.emotions, core.canvas});
+    BuildBedroom(scene, kit, core);
     WireSaves(core);
 }
 

@@ -108,12 +108,21 @@ void BuildMoods(Scene& s, Kit& kit, Core& c) {
     mood->bedroom = c.bedroom;
     mood->parametrsMain = c.amounts;
     mood->GameSound = c.gameSound;
-    // A dirty pig is a pig with mud spots; a clean one is its plain colour.
-    TexturePtr mud = content::TexturePatterns::Dots(Color::White(), Color::Hex(0x9a7452), 5, 0.2f, 128);
+    // The moods tint the skin through the material colour (white = the pig's own look), so the
+    // skin's colour moves into its textures: a plain one, and one with mud spots.
     for (GameObject* model : c.agePlayer->PlayerStages) {
-        mood->StageMaterials.push_back(SkinOf(model));
-        mood->DirtyTextures.push_back(mud);
-        mood->CleanTextures.push_back(nullptr);
+        MaterialPtr skin = SkinOf(model);
+        TexturePtr clean, dirty;
+        if (skin) {
+            const Color own = skin->color;
+            clean = content::TexturePatterns::Checks(own, own, 2, 8);
+            dirty = content::TexturePatterns::Dots(own, Color::Hex(0x9a7452), 5, 0.2f, 128);
+            skin->color = Color::White();
+            skin->mainTexture = clean;
+        }
+        mood->StageMaterials.push_back(skin);
+        mood->DirtyTextures.push_back(dirty);
+        mood->CleanTextures.push_back(clean);
         if (GameObject* l = model->Find("TearPointL")) l->AddComponent<PointTearsL>();
         if (GameObject* r = model->Find("TearPointR")) r->AddComponent<PointTearsR>();
     }

@@ -89,8 +89,8 @@ TEST(SaveAllPrefs, RunsTheSavesInTheMainScenesOrder) {
     g.Start();
     EXPECT_EQ(g.Get<SaveAllPrefs>().RoutineNames(),
               (std::vector<std::string>{"AgePlayer.SavePrefsAgePlayer", "Wumple.SavePrefsWumple",
-                                        "TimeGame.SavePrefsTimeGame", "ScoreCoinsMain.SavePrefsScore",
-                                        "Bedroom.SavePrefsBedroom", "TutorialPrefs.SavePrefs"}));
+                                        "TimeGame.SavePrefsTimeGame", "ScoreCoinsMain.SavePrefsScore", "Bedroom.SavePrefsBedroom",
+                                        "TutorialPrefs.SavePrefs"}));
 }
 
 TEST(Saving, ReturningFromAPauseCatchesUpOnTheNeedsAndTheStageTimer) {

@@ -12,6 +12,7 @@
 #include "platform/render/ParticleEffect.h"
 #include "platform/ui/Text.h"
 #include "rewards/Gift.h"
+#include "rooms/ChangeRoom.h"
 #include "store/ScoreCoinsMain.h"
 
 using namespace wumple;
@@ -95,6 +96,7 @@ TEST(MainSceneMood, MusicPlaysAndFallsSilentWhileThePetSleeps) {
     g.Frames(2);
     EXPECT_TRUE(Played(g.Sounds(), "Music1"));
     auto& music = g.Get<BackGroundSound>();
+    g.Get<ChangeRoom>().ChangeRoomObj(ChangeRoom::kBedroomEntry);  // the pet only sleeps in its bedroom
     g.Get<Bedroom>().IsSleep = true;
     g.Frames(2);
     EXPECT_FALSE(music.audioSource->enabled());
