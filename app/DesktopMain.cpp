@@ -71,6 +71,11 @@ int DesktopMain(const AppOptions& options) {
         rc = runner.Run(*in);
         if (rc != 0) std::fprintf(stderr, "error: %s\n", runner.error().c_str());
         if (!app.running()) return rc;
+        // A script that says `quit` ends the game, screenshot or not.
+        if (runner.quitRequested() && options.screenshot.empty()) {
+            app.Shutdown();
+            return rc;
+        }
         attach();  // a restart in the script made new services
     }
 

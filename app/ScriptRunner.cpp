@@ -277,7 +277,10 @@ int ScriptRunner::Run(std::istream& in) {
         ++n;
         Status s = RunLine(line, n);
         out_.flush();
-        if (s == Status::Quit) return 0;
+        if (s == Status::Quit) {
+            quit_ = true;
+            return 0;
+        }
         if (s == Status::Error) return 2;
     }
     return 0;

@@ -24,6 +24,8 @@ public:
     // Runs every line of the stream; returns the process exit status (0, or 2 on an error).
     int Run(std::istream& in);
     const std::string& error() const { return error_; }
+    // The script ended with `quit` (rather than running out of lines).
+    bool quitRequested() const { return quit_; }
 
 private:
     Status Fail(int line, const std::string& msg);
@@ -33,6 +35,7 @@ private:
     ScriptHost& host_;
     std::ostream& out_;
     std::string error_;
+    bool quit_ = false;
 };
 
 // Splits a command line into words; "double quotes" keep spaces.
