@@ -18,6 +18,7 @@
 #include "core/AgeFloat.h"
 #include "core/AgeIcon.h"
 #include "core/AgeIconProgressAge.h"
+#include "core/AgeIconsProgressMenu.h"
 #include "core/AgePlayer.h"
 #include "core/ChangeEggText.h"
 #include "core/EnableMenuAge.h"
@@ -297,6 +298,24 @@ void BuildNeedIcons(Scene& s, Kit& kit, GameObject* canvas, Core& c) {
 
 const Color kInk = Color::Hex(0x6b4a3b);  // warm dark brown for text on light panels
 
+// A row of stage icons along the bottom of a panel: each a label, and a star once reached.
+std::vector<GameObject*> StageIconRow(Scene& s, Kit& kit, GameObject* panel) {
+    std::vector<GameObject*> icons;
+    GameObject* row = s.CreateObject("StageIcons", panel);
+    Place(row, {0.5f, 0}, {0, 48}, {kStageCount * 50.0f, 60});
+    for (int k = 0; k < kStageCount; ++k) {
+        GameObject* stageIcon = UiImage(s, "Stage" + std::to_string(k), row, {0, 0.5f}, {k * 50.0f + 3, 0}, {44, 44},
+                                        Color::Hex(0xffe3ea));
+        stageIcon->GetComponent<Image>()->sprite = kit.icons->Get("button_round");
+        Text* label = UiText(s, "Label", stageIcon, {0.5f, 0.5f}, {0, 0}, {44, 44}, std::to_string(k), 22);
+        label->color = kInk;
+        GameObject* tick = UiImage(s, "Tick", stageIcon, {0.5f, 0.5f}, {0, 0}, {36, 36}, Color::Hex(0xffc93c));
+        tick->GetComponent<Image>()->sprite = kit.icons->Get("star");
+        icons.push_back(stageIcon);
+    }
+    return icons;
+}
+
 Image* Panel(Kit& kit, GameObject* o) {
     auto* img = o->GetComponent<Image>();
     img->sprite = kit.icons->Get("button_wide");
@@ -349,19 +368,21 @@ void BuildAgeIcon(Scene& s, Kit& kit, GameObject* canvas, Core& c) {
 
     auto* progress = screen->AddComponent<AgeIconProgressAge>();
     progress->agePlayer = c.agePlayer;
-    GameObject* row = s.CreateObject("StageIcons", screen);
-    Place(row, {0.5f, 0}, {0, 48}, {kStageCount * 50.0f, 60});
-    for (int k = 0; k < kStageCount; ++k) {
-        GameObject* stageIcon = UiImage(s, "Stage" + std::to_string(k), row, {0, 0.5f}, {k * 50.0f + 3, 0}, {44, 44},
-                                        Color::Hex(0xffe3ea));
-        stageIcon->GetComponent<Image>()->sprite = kit.icons->Get("button_round");
-        Text* label = UiText(s, "Label", stageIcon, {0.5f, 0.5f}, {0, 0}, {44, 44}, std::to_string(k), 22);
-        label->color = kInk;
-        GameObject* tick = UiImage(s, "Tick", stageIcon, {0.5f, 0.5f}, {0, 0}, {36, 36}, Color::Hex(0xffc93c));
-        tick->GetComponent<Image>()->sprite = kit.icons->Get("star");
-        progress->icons.push_back(stageIcon);
-    }
+    progress->icons = StageIconRow(s, kit, screen);
     screen->SetActive(false);
+}
+
+// The age reward panel's own row of stage ticks (its rewards come with the age rewards).
+void BuildRewardMenuProgress(Scene& s, Kit& kit, Core& c, GameObject* rewardPanel) {
+    if (!rewardPanel) return;
+    auto* progress = rewardPanel->AddComponent<AgeIconsProgressMenu>();
+    progress->agePlayer = c.agePlayer;
+    progress->icons = StageIconRow(s, kit, rewardPanel);
+    for (AgeIconProgressAge* screen : s.FindComponents<AgeIconProgressAge>()) {
+        screen->rewardMenu = rewardPanel;
+        screen->rewardIcons = progress->icons;
+    }
+    c.rewardMenuIcons = progress;
 }
 
 void BuildLoadingScreen(Scene& s, GameObject* canvas) {
@@ -410,9 +431,10 @@ void BuildMainScene(Scene& scene, const GameConfig& config) {
     BuildMoods(scene, kit, core);
     BuildWallet(scene, kit, core);
     BuildGift(scene, kit, core);
-    BuildHouse(scene, kit.meshes, kit.sounds, *kit.icons,
+    HouseParts house = BuildHouse(scene, kit.meshes, kit.sounds, *kit.icons,
                {core.agePlayer, core.wumple, core.bedroom, core.amounts, core.tutorial, core.agePlayer->tutorialObject,
                 core.menus, core.gameSound, core.music, core.emotions, core.canvas});
+    BuildRewardMenuProgress(scene, kit, core, house.ageRewardPanel);
     BuildBedroom(scene, kit, core);
     WireSaves(core);
 }

@@ -41,6 +41,7 @@ class ScoreCoinsMain;
 class MissionCoin;
 class CoinMenuAnim;
 class Gift;
+class AgeIconsProgressMenu;
 
 namespace main_scene {
 
@@ -75,6 +76,7 @@ struct Core {
     MissionCoin* missionCoin = nullptr;
     CoinMenuAnim* coinMenu = nullptr;
     Gift* gift = nullptr;
+    AgeIconsProgressMenu* rewardMenuIcons = nullptr;
 };
 
 platform::GameObject* Shape(platform::Scene& s, const std::string& name, platform::GameObject* parent,

@@ -5,6 +5,7 @@
 
 #include "app/ScriptRunner.h"
 #include "core/MainSceneFixture.h"
+#include "core/AgeIconsProgressMenu.h"
 #include "pet/BackGroundSound.h"
 #include "pet/Bedroom.h"
 #include "pet/MainEmocions.h"
@@ -103,6 +104,29 @@ TEST(MainSceneMood, MusicPlaysAndFallsSilentWhileThePetSleeps) {
     g.Get<Bedroom>().IsSleep = false;
     g.Frames(2);
     EXPECT_TRUE(music.audioSource->enabled());
+}
+
+}  // namespace
+
+namespace {
+
+// Both rows of stage icons (the age screen's and the reward panel's) tick the stages reached.
+TEST(MainSceneAge, StageRowsTickTheStagesReached) {
+    MainGame g;
+    g.SaveStage(5);
+    Scene& s = g.Start();
+    g.Frames(2);
+    GameObject* panel = s.Find("AgeRewardPanel");
+    ASSERT_NE(panel, nullptr);
+    panel->SetActive(true);
+    g.Frames(2);
+    auto& menu = g.Get<AgeIconsProgressMenu>();
+    ASSERT_EQ(menu.icons.size(), 14u);
+    for (int k = 0; k < 14; ++k) {
+        GameObject* icon = menu.icons[static_cast<std::size_t>(k)];
+        EXPECT_EQ(icon->child(1)->activeSelf(), k <= 5) << "tick of stage " << k;
+        EXPECT_EQ(icon->child(0)->activeSelf(), k > 5) << "label of stage " << k;
+    }
 }
 
 }  // namespace
