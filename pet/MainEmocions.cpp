@@ -241,8 +241,9 @@ Sequence MainEmocions::EatSequence() {
         Set(anim, "Eat", false);
         if (eat) eat->Stop();
     }
-    // A dish still on the table keeps the pet eating until a later call finds the table empty.
-    if (FoodOnTable()) co_return;
+    // A dish still on the table keeps the pet eating, but only until the first frame in which
+    // the table is empty or the kitchen is no longer shown.
+    while (FoodOnTable()) co_await platform::NextFrame();
     isEat = false;
     SetBool("Eat", false);
     if (eat) eat->Stop();

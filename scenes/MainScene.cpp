@@ -2,6 +2,7 @@
 
 #include "scenes/MainSceneParts.h"
 #include "scenes/BedroomBuilder.h"
+#include "scenes/FeedingBuilder.h"
 #include "scenes/MoodBuilder.h"
 #include "store/ScoreCoinsMain.h"
 
@@ -437,6 +438,8 @@ void BuildMainScene(Scene& scene, const GameConfig& config) {
     BuildRewardMenuProgress(scene, kit, core, house.ageRewardPanel);
     BuildBedroom(scene, kit, core);
     WireSaves(core);
+    // After the others' saves: the food slots append theirs last.
+    BuildFeeding(scene, kit, core, house);
 }
 
 }  // namespace wumple

@@ -87,10 +87,12 @@ TEST(Saving, EveryWayOutWritesTheWholeStateToDisk) {
 TEST(SaveAllPrefs, RunsTheSavesInTheMainScenesOrder) {
     MainGame g;
     g.Start();
-    EXPECT_EQ(g.Get<SaveAllPrefs>().RoutineNames(),
-              (std::vector<std::string>{"AgePlayer.SavePrefsAgePlayer", "Wumple.SavePrefsWumple",
-                                        "TimeGame.SavePrefsTimeGame", "ScoreCoinsMain.SavePrefsScore", "Bedroom.SavePrefsBedroom",
-                                        "TutorialPrefs.SavePrefs"}));
+    std::vector<std::string> expected{"AgePlayer.SavePrefsAgePlayer", "Wumple.SavePrefsWumple",
+                                      "TimeGame.SavePrefsTimeGame", "ScoreCoinsMain.SavePrefsScore", "Bedroom.SavePrefsBedroom",
+                                      "TutorialPrefs.SavePrefs"};
+    // Then one per food slot of the menu.
+    expected.insert(expected.end(), 8, "FoodButton.SavePrefs");
+    EXPECT_EQ(g.Get<SaveAllPrefs>().RoutineNames(), expected);
 }
 
 TEST(Saving, ReturningFromAPauseCatchesUpOnTheNeedsAndTheStageTimer) {

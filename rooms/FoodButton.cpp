@@ -1,0 +1,58 @@
+#include "rooms/FoodButton.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "rooms/ReflectCalls.h"
+
+namespace wumple {
+
+std::string FoodButton::Key() const { return std::string(kKeyPrefix) + gameObject()->name(); }
+
+void FoodButton::Awake() {
+    platform::PrefsStore* prefs = services().prefs;
+    countProduct = prefs && prefs->HasKey(Key()) ? prefs->GetInt(Key()) : 1;
+}
+
+void FoodButton::Update() {
+    isReady = countProduct > 0;
+    if (gameObject()->childCount() > 0)
+        if (auto* img = gameObject()->child(0)->GetComponent<platform::Image>())
+            img->color = isReady ? activeColor : inactiveColor;
+    if (countText) countText->text = std::to_string(countProduct);
+}
+
+void FoodButton::SavePrefs() {
+    platform::PrefsStore* prefs = services().prefs;
+    if (!prefs) return;
+    prefs->SetInt(Key(), countProduct);
+    prefs->Save();
+}
+
+void FoodButton::ActionAfterFood() { StartSequence(ActionAfterFoodSequence()); }
+
+platform::Sequence FoodButton::ActionAfterFoodSequence() {
+    co_await platform::Wait(2.5f);
+    if (puk) CallOperation(levels, "Puk");
+    if (otrizhka) CallOperation(levels, "Otrizhka");
+    if (be) CallOperation(levels, "Be");
+    if (mmm) CallOperation(levels, "Mmm");
+}
+
+void FoodButton::Reflect(platform::Reflector& r) {
+    Component::Reflect(r);
+    r.Field("countProduct", countProduct);
+    r.Field("isReady", isReady);
+    r.Field("activeColor", activeColor);
+    r.Field("inactiveColor", inactiveColor);
+    r.Field("addHunger", addHunger);
+    r.Field("puk", puk);
+    r.Field("otrizhka", otrizhka);
+    r.Field("be", be);
+    r.Field("mmm", mmm);
+    r.Field("levels", levels);
+    r.Op("SavePrefs", this, &FoodButton::SavePrefs);
+    r.Op("ActionAfterFood", this, &FoodButton::ActionAfterFood);
+}
+
+}  // namespace wumple

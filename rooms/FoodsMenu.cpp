@@ -1,0 +1,119 @@
+#include "rooms/FoodsMenu.h"
+
+#include "core/Wumple.h"
+#include "pet/MainEmocions.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PointerEvent.h"
+#include "platform/ui/RectTransform.h"
+#include "rooms/CurrentFood.h"
+#include "rooms/FoodButton.h"
+#include "rooms/IconInstantiate.h"
+#include "rooms/TimerForEat.h"
+
+namespace wumple {
+
+using platform::GameObject;
+using platform::Vec2;
+
+platform::Vec2 FoodsMenu::ToCanvasUnits(Vec2 screen) const {
+    const float scale = canvas ? canvas->Scale() : 1.0f;
+    const float height = canvas ? canvas->ScreenSize().y : 720.0f;
+    return {screen.x / scale, (height - screen.y) / scale};
+}
+
+void FoodsMenu::OnBeginDrag(const platform::PointerEvent&) {
+    if (!IconInstantiate || !foodMenuParent) return;
+    if (newIconFood) scene().Destroy(newIconFood);
+    newIconFood = scene().Instantiate(*IconInstantiate, foodMenuParent);
+    newIconFood->SetActive(true);
+    // The slot's picture is on its first child; the slot's own image is the backing.
+    GameObject* picture = gameObject()->childCount() > 0 ? gameObject()->child(0) : gameObject();
+    auto* from = picture->GetComponent<platform::Image>();
+    if (auto* icon = newIconFood->GetComponent<platform::Image>(); icon && from) icon->sprite = from->sprite;
+    if (auto* rt = newIconFood->GetComponent<platform::RectTransform>()) {
+        const auto* slot = gameObject()->GetComponent<platform::RectTransform>();
+        rt->anchorMin = rt->anchorMax = {0, 0};
+        rt->anchoredPosition = slot ? ToCanvasUnits(slot->ScreenRect().Center()) : Vec2{};
+    }
+}
+
+void FoodsMenu::OnDrag(const platform::PointerEvent& e) {
+    if (!newIconFood) return;
+    if (auto* rt = newIconFood->GetComponent<platform::RectTransform>()) rt->MoveByScreenDelta(e.delta);
+}
+
+void FoodsMenu::OnEndDrag(const platform::PointerEvent& e) {
+    endPoint = {e.position.x, e.position.y, 0};
+    if (!newIconFood) return;
+    auto* icon = newIconFood->GetComponent<::wumple::IconInstantiate>();
+    if (icon && icon->isPlayerColl) {
+        AddHunger(countFood);
+    } else {
+        if (MainEmocions) MainEmocions->Oh();
+        StartSequence(FoodFell());
+    }
+    scene().Destroy(newIconFood);
+    newIconFood = nullptr;
+}
+
+void FoodsMenu::AddHunger(int count) {
+    if (!wumple) return;
+    if (wumple->hunger >= kFullHunger) {
+        if (MainEmocions && !MainEmocions->isEat) MainEmocions->PigNo();
+        return;
+    }
+    // A drop during the cooldown is ignored without a word.
+    if (!TimerForEat || TimerForEat->Timer_ForEat <= kCooldown) return;
+    TimerForEat->Timer_ForEat = 0;
+    if (food && currentFood) {
+        GameObject* dish = scene().Instantiate(*food, currentFood);
+        dish->SetActive(true);
+        if (foodPoint) {
+            dish->transform().SetPosition(foodPoint->transform().position());
+            dish->transform().SetRotation(foodPoint->transform().rotation());
+        }
+        if (currentFoodScript)
+            currentFoodScript->Place(dish, kDishSeconds);
+        else
+            scene().Destroy(dish, kDishSeconds);
+    }
+    if (MainEmocions) MainEmocions->Eat();
+    wumple->hunger += static_cast<float>(count);
+    if (foodButton) foodButton->ActionAfterFood();
+}
+
+platform::Sequence FoodsMenu::FoodFell() {
+    if (!foodBreak) co_return;
+    if (auto* rt = foodBreak->GetComponent<platform::RectTransform>()) {
+        rt->anchorMin = rt->anchorMax = {0, 0};
+        rt->anchoredPosition = ToCanvasUnits({endPoint.x, endPoint.y});
+    }
+    foodBreak->SetActive(true);
+    co_await platform::Wait(kFellSeconds);
+    foodBreak->SetActive(false);
+}
+
+void FoodsMenu::Reflect(platform::Reflector& r) {
+    Component::Reflect(r);
+    r.Field("countFood", countFood);
+    r.Field("food", food);
+    r.Field("foodPoint", foodPoint);
+    r.Field("currentFood", currentFood);
+    r.Field("currentFoodScript", currentFoodScript);
+    r.Field("IconInstantiate", IconInstantiate);
+    r.Field("foodMenuParent", foodMenuParent);
+    r.Field("newIconFood", newIconFood);
+    r.Field("foodBreak", foodBreak);
+    r.Field("endPoint", endPoint);
+    r.Field("wumple", wumple);
+    r.Field("MainEmocions", MainEmocions);
+    r.Field("TimerForEat", TimerForEat);
+    r.Field("foodButton", foodButton);
+    r.Field("canvas", canvas);
+    r.Op("AddHunger", this, &FoodsMenu::AddHunger);
+}
+
+}  // namespace wumple

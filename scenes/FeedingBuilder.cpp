@@ -1,0 +1,150 @@
+#include "scenes/FeedingBuilder.h"
+
+#include <string>
+
+#include "content/models/ModelBuilder.h"
+#include "core/AgePlayer.h"
+#include "core/SaveAllPrefs.h"
+#include "pet/GameSound.h"
+#include "pet/MainEmocions.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/BoxCollider2D.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "rooms/CurrentFood.h"
+#include "rooms/FoodButton.h"
+#include "rooms/FoodsMenu.h"
+#include "rooms/IconInstantiate.h"
+#include "rooms/TimerForEat.h"
+#include "scenes/HouseBuilder.h"
+
+namespace wumple::main_scene {
+
+using namespace platform;
+
+namespace {
+
+// Scene values: the foods of the menu, what each gives and what its dish looks like.
+struct Food {
+    const char* name;
+    int countFood;
+    Color color;
+};
+constexpr Food kFoods[] = {
+    {"apple", 10, Color(0.9f, 0.2f, 0.2f)},     {"carrot", 10, Color(1.0f, 0.55f, 0.1f)},
+    {"bread", 15, Color(0.85f, 0.65f, 0.4f)},   {"cheese", 15, Color(1.0f, 0.85f, 0.3f)},
+    {"milk", 10, Color(0.97f, 0.97f, 0.95f)},   {"watermelon", 20, Color(0.3f, 0.75f, 0.3f)},
+    {"icecream", 20, Color(1.0f, 0.75f, 0.85f)}, {"cake", 25, Color(0.95f, 0.6f, 0.7f)},
+};
+constexpr float kSlot = 76, kGap = 8, kPad = 10;
+
+MaterialPtr Mat(const std::string& name, Color c) {
+    return content::ModelBuilder::MakeMaterial(name, c, Shading::Lit, 0.2f);
+}
+
+// A plate with the food on it, kept inactive as the template a meal copies.
+GameObject* DishTemplate(Scene& s, Kit& kit, GameObject* parent, const Food& f) {
+    GameObject* dish = s.CreateObject(std::string("Dish_") + f.name, parent);
+    Shape(s, "Plate", dish, kit.meshes.Cylinder(0.16f, 0.02f, 32), Mat("plate", Color::Hex(0xf7f3ee)), {0, 0.01f, 0});
+    Shape(s, "Food", dish, kit.meshes.Ellipsoid({0.08f, 0.06f, 0.08f}, 20, 12), Mat(std::string("dish_") + f.name, f.color),
+          {0, 0.07f, 0});
+    dish->SetActive(false);
+    return dish;
+}
+
+GameObject* UiRect(Scene& s, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 pos, Vec2 size) {
+    GameObject* o = s.CreateObject(name, parent);
+    Place(o, anchor, pos, size);
+    return o;
+}
+
+}  // namespace
+
+void BuildFeeding(Scene& s, Kit& kit, Core& c, const HouseParts& house) {
+    auto* timer = s.CreateObject("TimerForEat")->AddComponent<TimerForEat>();
+
+    // The holder sits on an always-active object, so the dishes run out while the kitchen is away.
+    GameObject* holderRoot = s.CreateObject("CurrentFood");
+    auto* current = holderRoot->AddComponent<CurrentFood>();
+    GameObject* holder = s.CreateObject("FoodHolder", holderRoot);
+    current->kitchenRoom = house.kitchen;
+    current->currentFood = holder;
+    if (c.emotions) c.emotions->currentFood = holder;
+
+    GameObject* templates = s.CreateObject("DishTemplates");
+    GameObject* canvas = c.canvas;
+    GameObject* panel = house.foodMenu;
+    if (!canvas || !panel) return;
+    auto* canvasC = canvas->GetComponent<Canvas>();
+
+    // The pet's food collider: a rect over the pet, which stands at the middle of the screen.
+    GameObject* petRect = UiRect(s, "PlayerColliderFood", canvas, {0.5f, 0.5f}, {0, -10}, {280, 300});
+    petRect->SetTag(IconInstantiate::kPetTag);
+    petRect->AddComponent<BoxCollider2D>()->isTrigger = true;
+
+    // The row of slots, in view at the bottom above the room buttons; to the right, clear of
+    // the toy mouse on the kitchen floor.
+    const float width = float(std::size(kFoods)) * (kSlot + kGap) - kGap + 2 * kPad;
+    Place(panel, {1, 0}, {-24, 146}, {width, kSlot + 2 * kPad});
+    GameObject* backing = UiImage(s, "Backing", panel, {0.5f, 0.5f}, {0, 0}, {width, kSlot + 2 * kPad},
+                                  Color(1, 0.97f, 0.92f, 0.85f));
+    backing->GetComponent<Image>()->raycastTarget = false;
+
+    // Dragged icons and the food-fell splash live on a layer over the whole canvas.
+    GameObject* dragLayer = s.CreateObject("FoodDrag", canvas);
+    dragLayer->AddComponent<RectTransform>()->Stretch();
+    GameObject* iconTemplate = UiRect(s, "IconFood", dragLayer, {0, 0}, {0, 0}, {68, 68});
+    auto* iconImage = iconTemplate->AddComponent<Image>();
+    iconImage->preserveAspect = true;
+    iconImage->raycastTarget = false;
+    iconTemplate->AddComponent<BoxCollider2D>()->isTrigger = true;
+    auto* iconScript = iconTemplate->AddComponent<IconInstantiate>();
+    iconScript->MainEmocions = c.emotions;
+    iconScript->audioSource = c.gameSound ? c.gameSound->AudioSource : c.effects;
+    iconScript->gruntClip = kit.sounds.Get("hru_hru_hru");
+    iconTemplate->SetActive(false);
+    GameObject* splash = UiRect(s, "FoodBreak", dragLayer, {0, 0}, {0, 0}, {110, 70});
+    auto* splashImage = splash->AddComponent<Image>();
+    splashImage->sprite = kit.icons->Get("button_round");
+    splashImage->color = Color(0.75f, 0.45f, 0.3f, 0.85f);
+    splashImage->raycastTarget = false;
+    splash->SetActive(false);
+
+    float x = kPad + kSlot * 0.5f - width * 0.5f;
+    for (const Food& f : kFoods) {
+        GameObject* slot = UiImage(s, f.name, panel, {0.5f, 0.5f}, {x, 0}, {kSlot, kSlot}, Color(1, 1, 1, 0.9f));
+        slot->GetComponent<Image>()->sprite = kit.icons->Get("button_round");
+        x += kSlot + kGap;
+        GameObject* pic = UiRect(s, "Icon", slot, {0.5f, 0.5f}, {0, 4}, {56, 56});
+        auto* picImage = pic->AddComponent<Image>();
+        picImage->sprite = kit.icons->Get(f.name);
+        picImage->preserveAspect = true;
+        picImage->raycastTarget = false;
+        Text* count = UiText(s, "Count", slot, {1, 0}, {-4, 2}, {40, 26}, "1", 20);
+        count->raycastTarget = false;
+
+        auto* button = slot->AddComponent<FoodButton>();
+        button->countText = count;
+        button->addHunger = f.countFood;
+        auto* menu = slot->AddComponent<FoodsMenu>();
+        menu->countFood = f.countFood;
+        menu->food = DishTemplate(s, kit, templates, f);
+        menu->foodPoint = house.foodPoint;
+        menu->currentFood = holder;
+        menu->currentFoodScript = current;
+        menu->IconInstantiate = iconTemplate;
+        menu->foodMenuParent = dragLayer;
+        menu->foodBreak = splash;
+        menu->wumple = c.wumple;
+        menu->MainEmocions = c.emotions;
+        menu->TimerForEat = timer;
+        menu->foodButton = button;
+        menu->canvas = canvasC;
+        if (c.agePlayer) c.agePlayer->DisableScripts.push_back(menu);
+        if (c.saveAll) c.saveAll->Add(button, &FoodButton::SavePrefs, "SavePrefs");
+    }
+}
+
+}  // namespace wumple::main_scene
