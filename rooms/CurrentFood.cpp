@@ -18,7 +18,7 @@ void CurrentFood::Place(platform::GameObject* dish, float seconds) {
 void CurrentFood::Update() {
     if (currentFood) currentFood->SetActive(kitchenRoom && kitchenRoom->activeInHierarchy());
     const auto frame = services().time->frameCount;
-    const auto dt = static_cast<float>(services().time->deltaTime);
+    const double dt = services().time->deltaTime;
     platform::Scene& s = scene();
     auto onTable = [this](const platform::GameObject* o) {
         for (std::size_t k = 0; k < currentFood->childCount(); ++k)
@@ -30,7 +30,7 @@ void CurrentFood::Update() {
         if (!currentFood || !onTable(d.obj)) return true;
         if (d.placedFrame == frame) return false;
         d.remaining -= dt;
-        if (d.remaining > 1e-7f) return false;
+        if (d.remaining > 1e-7) return false;
         d.obj->SetParent(nullptr, true);
         s.Destroy(d.obj);
         return true;

@@ -27,7 +27,7 @@ public:
 private:
     struct Dish {
         platform::GameObject* obj;
-        float remaining;
+        double remaining;  // counted as a sequence wait counts it
         uint64_t placedFrame;
     };
     std::vector<Dish> dishes_;

@@ -87,7 +87,10 @@ void BuildFeeding(Scene& s, Kit& kit, Core& c, const HouseParts& house) {
     // The row of slots, in view at the bottom above the room buttons; to the right, clear of
     // the toy mouse on the kitchen floor.
     const float width = float(std::size(kFoods)) * (kSlot + kGap) - kGap + 2 * kPad;
-    Place(panel, {1, 0}, {-24, 146}, {width, kSlot + 2 * kPad});
+    auto* row = panel->GetComponent<RectTransform>();
+    row->anchorMin = row->anchorMax = row->pivot = {1, 0};
+    row->anchoredPosition = {-24, 146};
+    row->sizeDelta = {width, kSlot + 2 * kPad};
     GameObject* backing = UiImage(s, "Backing", panel, {0.5f, 0.5f}, {0, 0}, {width, kSlot + 2 * kPad},
                                   Color(1, 0.97f, 0.92f, 0.85f));
     backing->GetComponent<Image>()->raycastTarget = false;
