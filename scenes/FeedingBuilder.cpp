@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "rooms/CurrentFood.h"
 #include "rooms/FoodButton.h"
+#include "rooms/FoodCook.h"
 #include "rooms/FoodsMenu.h"
 #include "rooms/IconInstantiate.h"
 #include "rooms/TimerForEat.h"
@@ -74,6 +75,24 @@ void BuildFeeding(Scene& s, Kit& kit, Core& c, const HouseParts& house) {
     if (c.emotions) c.emotions->currentFood = holder;
 
     GameObject* templates = s.CreateObject("DishTemplates");
+
+    // The oven cooks from its own list of dishes. It runs off the kitchen, so its clock and a
+    // dish under way go on while another room is shown.
+    if (house.ovenDoor) {
+        auto* oven = s.CreateObject("FoodCook")->AddComponent<FoodCook>();
+        for (const Food& f : {Food{"pie", 0, Color(0.85f, 0.5f, 0.25f)}, Food{"roast", 0, Color(0.7f, 0.35f, 0.2f)},
+                              Food{"pudding", 0, Color(0.95f, 0.8f, 0.5f)}})
+            oven->Foods.push_back(DishTemplate(s, kit, templates, f));
+        oven->PointInDuhovka = house.ovenPoint;
+        oven->FoodPoint = house.foodPoint;
+        oven->DoorsTransform = house.ovenDoor;
+        oven->currentFood = holder;
+        oven->currentFoodScript = current;
+        oven->parametrsMain = c.amounts;
+        oven->wumple = c.wumple;
+        oven->MainEmocions = c.emotions;
+        oven->TimerForEat = timer;
+    }
     GameObject* canvas = c.canvas;
     GameObject* panel = house.foodMenu;
     if (!canvas || !panel) return;

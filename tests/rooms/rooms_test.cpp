@@ -18,6 +18,7 @@
 #include "rooms/ChangeMenu.h"
 #include "rooms/ChangeRoom.h"
 #include "rooms/DoorsTransform.h"
+#include "rooms/FoodCook.h"
 #include "rooms/DoubleDoors.h"
 #include "rooms/HideFurniture.h"
 #include "rooms/Kran.h"
@@ -256,6 +257,8 @@ TEST(Rooms, DoorLeavesMoveTowardsTheirTargetsAndTurnBackFromWhereTheyAre) {
     g.Go(kKitchen);
     auto& oven = *g.Obj("House/Kitchen/Oven").GetComponent<DoorsTransform>();
     ASSERT_EQ(oven.Doors.size(), 1u);
+    // Only the leaf's motion here: an open oven would cook and shut its own door.
+    g.scene().FindComponent<FoodCook>()->SetEnabled(false);
     DoorSetup& leaf = oven.Doors[0];
     const Quat closed = Quat::AngleAxis(leaf.StartAngle, leaf.Axis), open = Quat::AngleAxis(leaf.EndAngle, leaf.Axis);
 

@@ -13,7 +13,9 @@
 #include "platform/ui/RectTransform.h"
 #include "rooms/ChangeRoom.h"
 #include "rooms/CurrentFood.h"
+#include "rooms/DoorsTransform.h"
 #include "rooms/FoodButton.h"
+#include "rooms/FoodCook.h"
 #include "rooms/FoodsMenu.h"
 #include "rooms/TimerForEat.h"
 
@@ -207,6 +209,51 @@ TEST(MainFeeding, ASlotKeepsItsSavedStockAndShowsWhenItIsOut) {
     g.Stop();
     EXPECT_EQ(g.prefs->GetInt("productcarrot"), 3);
     EXPECT_EQ(g.prefs->GetInt("productapple"), 1);
+}
+
+TEST(MainFeeding, OpeningTheOvenServesADishAMomentLaterOncePerTwentySeconds) {
+    Kitchen g;
+    g.StartInKitchen(50);
+    g.pet().happiness = 50;
+    g.pet().toilet = 80;
+    auto& door = *g.Obj("House/Kitchen/Oven").GetComponent<DoorsTransform>();
+    const auto tapDoor = [&] { g.Tap(g.Centre(g.Obj("House/Kitchen/Oven/DoorHinge/Door"))); };
+    tapDoor();
+    ASSERT_TRUE(door.IsOpen);
+    EXPECT_EQ(g.holder().childCount(), 0u);  // still in the oven
+    g.Seconds(1);
+    EXPECT_NEAR(g.pet().hunger, 75, 0.1);
+    EXPECT_NEAR(g.pet().happiness, 75, 0.1);
+    EXPECT_NEAR(g.pet().toilet, 55, 0.1);
+    EXPECT_EQ(g.holder().childCount(), 1u);
+    EXPECT_TRUE(g.moods().isEat);
+    EXPECT_FALSE(door.IsOpen) << "the door closes after the dish";
+    // The dish reset the cooldown: a menu meal right after it is ignored.
+    g.Drag("apple", g.PetPoint());
+    EXPECT_NEAR(g.pet().hunger, 75, 0.1);
+
+    // Opened again 10 s after the dish began: nothing, until 20 s after it while left open.
+    g.Seconds(9);
+    tapDoor();
+    ASSERT_TRUE(door.IsOpen);
+    g.Seconds(9.5);
+    EXPECT_NEAR(g.pet().hunger, 75, 0.3);
+    g.Seconds(1.5);
+    EXPECT_NEAR(g.pet().hunger, 100, 0.3);
+}
+
+TEST(MainFeeding, TheOvenNeverDrawsTheLastDishOfItsList) {
+    Kitchen g;
+    g.StartInKitchen(50);
+    FoodCook& oven = g.Get<FoodCook>();
+    ASSERT_EQ(oven.Foods.size(), 3u);
+    std::vector<int> seen(3, 0);
+    for (int k = 0; k < 200; ++k) ++seen[static_cast<std::size_t>(oven.DrawIndex())];
+    EXPECT_GT(seen[0], 0);
+    EXPECT_GT(seen[1], 0);
+    EXPECT_EQ(seen[2], 0);
+    oven.Foods.resize(1);
+    EXPECT_EQ(oven.DrawIndex(), 0);
 }
 
 }  // namespace
