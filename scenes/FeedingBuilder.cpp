@@ -7,6 +7,10 @@
 #include "core/SaveAllPrefs.h"
 #include "pet/GameSound.h"
 #include "pet/MainEmocions.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/BoxCollider2D.h"
 #include "platform/ui/Canvas.h"
@@ -16,6 +20,9 @@
 #include "rooms/CurrentFood.h"
 #include "rooms/FoodButton.h"
 #include "rooms/FoodCook.h"
+#include "rooms/ClipWobble.h"
+#include "rooms/DoorsTransform.h"
+#include "rooms/Saucepan.h"
 #include "rooms/FoodsMenu.h"
 #include "rooms/IconInstantiate.h"
 #include "rooms/TimerForEat.h"
@@ -93,6 +100,61 @@ void BuildFeeding(Scene& s, Kit& kit, Core& c, const HouseParts& house) {
         oven->MainEmocions = c.emotions;
         oven->TimerForEat = timer;
     }
+    // The saucepan rests on the right of the oven top; the burner on the left cooks.
+    if (house.ovenDoor) {
+        GameObject* oven = house.ovenDoor->gameObject();
+        GameObject* burner = s.CreateObject("Burner", oven);
+        burner->transform().localPosition = {-0.17f, 0.86f, 0};
+        burner->SetTag(Saucepan::kStoveTag);
+        auto* zone = burner->AddComponent<BoxCollider>();
+        zone->isTrigger = true;
+        // Only under the pan's middle: a ray to the pan on the burner meets the pan first.
+        zone->center = {0, -0.08f, 0};
+        zone->size = {0.26f, 0.1f, 0.8f};
+        Shape(s, "Ring", burner, kit.meshes.Cylinder(0.1f, 0.01f, 24), Mat("burner", Color::Hex(0x5a4a4a)), {0, -0.045f, 0});
+
+        GameObject* pan = s.CreateObject("Saucepan", oven);
+        pan->transform().localPosition = {0.19f, 0.88f, 0};
+        Shape(s, "Pot", pan, kit.meshes.Cylinder(0.11f, 0.12f, 24), Mat("pan", Color::Hex(0xc9ced6)), {0, 0, 0});
+        Shape(s, "Handle", pan, kit.meshes.Box({0.14f, 0.02f, 0.03f}, 0.01f, 2), Mat("pan_handle", Color::Hex(0x4a3a3a)),
+              {0.17f, 0.03f, 0});
+        GameObject* lid = s.CreateObject("TopSausapan", pan);
+        lid->transform().localPosition = {0, 0.07f, 0};
+        Shape(s, "Lid", lid, kit.meshes.Cylinder(0.115f, 0.015f, 24), Mat("pan_lid", Color::Hex(0xdfe3ea)), {0, 0, 0});
+        auto* lidClip = lid->AddComponent<ClipPlayer>();
+        lidClip->AddClip({"Cook", 0.3f, true});
+        auto* rattle = lid->AddComponent<ClipWobble>();
+        rattle->player = lidClip;
+        rattle->axis = {0, 0, 1};
+        rattle->degrees = 6;
+        rattle->hop = 0.01f;
+        rattle->swings = 2;
+        auto* body = pan->AddComponent<BoxCollider>();
+        body->size = {0.24f, 0.16f, 0.24f};
+        auto* rb = pan->AddComponent<Rigidbody>();
+        rb->isKinematic = true;
+        rb->useGravity = false;
+
+        if (c.gameSound && !c.gameSound->SaucepanAudioSource) {
+            auto* bubbling = pan->AddComponent<AudioSource>();
+            bubbling->clip = kit.sounds.Get("SaucepanAudio");
+            bubbling->loop = true;
+            c.gameSound->SaucepanAudioSource = bubbling;
+        }
+        auto* sp = pan->AddComponent<Saucepan>();
+        sp->ZOffset = pan->transform().position().z;
+        sp->CookingPoint = burner->transform().position() + Vec3{0, 0.02f, 0};
+        sp->food = DishTemplate(s, kit, templates, Food{"stew", 0, Color(0.8f, 0.45f, 0.3f)});
+        sp->FoodPoint = house.foodPoint;
+        sp->lidAnimation = lidClip;
+        sp->TopSausapan = lid;
+        sp->currentFood = holder;
+        sp->currentFoodScript = current;
+        sp->wumple = c.wumple;
+        sp->MainEmocions = c.emotions;
+        sp->GameSound = c.gameSound;
+    }
+
     GameObject* canvas = c.canvas;
     GameObject* panel = house.foodMenu;
     if (!canvas || !panel) return;

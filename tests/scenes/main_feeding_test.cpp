@@ -16,6 +16,7 @@
 #include "rooms/DoorsTransform.h"
 #include "rooms/FoodButton.h"
 #include "rooms/FoodCook.h"
+#include "rooms/Saucepan.h"
 #include "rooms/FoodsMenu.h"
 #include "rooms/TimerForEat.h"
 
@@ -57,8 +58,8 @@ struct Kitchen : MainGame {
     }
     Vec2 PetPoint() { return Centre(Obj("Canvas/PlayerColliderFood")); }
     // Presses on the slot, moves over several frames to `to`, and lets go there.
-    void Drag(const char* food, Vec2 to) {
-        const Vec2 from = Centre(Slot(food));
+    void Drag(const char* food, Vec2 to) { DragFrom(Centre(Slot(food)), to); }
+    void DragFrom(Vec2 from, Vec2 to) {
         Input& in = engine->input();
         in.QueuePointer(PointerAction::Down, from);
         Frames(1);
@@ -254,6 +255,35 @@ TEST(MainFeeding, TheOvenNeverDrawsTheLastDishOfItsList) {
     EXPECT_EQ(seen[2], 0);
     oven.Foods.resize(1);
     EXPECT_EQ(oven.DrawIndex(), 0);
+}
+
+TEST(MainFeeding, TheSaucepanCooksOnTheBurnerAndOnlyThere) {
+    for (const char* way : {"burner", "beside", "taken away"}) {
+        SCOPED_TRACE(way);
+        Kitchen g;
+        g.StartInKitchen(50);
+        GameObject& panObj = g.Obj("House/Kitchen/Oven/Saucepan");
+        Saucepan& pan = *panObj.GetComponent<Saucepan>();
+        const Vec3 start = panObj.transform().position();
+        const Vec2 burner = g.Centre(g.Obj("House/Kitchen/Oven/Burner"));
+        const bool beside = std::string(way) == "beside";
+        g.DragFrom(g.Centre(panObj), beside ? Vec2{burner.x - 150, burner.y - 120} : burner);
+        if (beside) {
+            EXPECT_NEAR((panObj.transform().position() - start).Length(), 0, 1e-4);
+            EXPECT_FALSE(pan.NeedToStartPoint);
+        } else {
+            EXPECT_NEAR((panObj.transform().position() - pan.CookingPoint).Length(), 0, 1e-4);
+            EXPECT_TRUE(Played(g.Sounds(), "SaucepanAudio"));
+        }
+        if (std::string(way) == "taken away") g.DragFrom(g.Centre(panObj), {burner.x - 150, burner.y - 120});
+        g.Seconds(2.5);
+        EXPECT_NEAR(g.pet().hunger, 50, 0.1);
+        g.Seconds(1);
+        const bool serves = std::string(way) == "burner";
+        EXPECT_NEAR(g.pet().hunger, serves ? 65 : 50, 0.1);
+        EXPECT_EQ(g.holder().childCount(), serves ? 1u : 0u);
+        EXPECT_NEAR((panObj.transform().position() - start).Length(), 0, 1e-4);
+    }
 }
 
 }  // namespace
