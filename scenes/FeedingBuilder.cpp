@@ -10,6 +10,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/ParticleEffect.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/BoxCollider2D.h"
@@ -20,6 +21,7 @@
 #include "rooms/CurrentFood.h"
 #include "rooms/FoodButton.h"
 #include "rooms/FoodCook.h"
+#include "rooms/Cereal.h"
 #include "rooms/ClipWobble.h"
 #include "rooms/DoorsTransform.h"
 #include "rooms/Saucepan.h"
@@ -153,6 +155,62 @@ void BuildFeeding(Scene& s, Kit& kit, Core& c, const HouseParts& house) {
         sp->wumple = c.wumple;
         sp->MainEmocions = c.emotions;
         sp->GameSound = c.gameSound;
+    }
+
+    // The cereal box stands on the table beside the pet's plate; tipped over the plate it pours.
+    if (house.kitchen && house.foodPoint) {
+        const Vec3 point = house.foodPoint->transform().position();
+        GameObject* plate = s.CreateObject("Tarelka", house.kitchen);
+        plate->transform().SetPosition(point);
+        plate->SetTag(Cereal::kPlateTag);
+        auto* zone = plate->AddComponent<BoxCollider>();
+        zone->isTrigger = true;
+        zone->center = {0, 0.05f, 0};
+        zone->size = {0.3f, 0.1f, 0.5f};
+
+        GameObject* box = s.CreateObject("CerealBox", house.kitchen);
+        box->transform().SetPosition(point + Vec3{0.42f, 0.12f, 0});
+        GameObject* tilt = s.CreateObject("ChildCereal", box);
+        Shape(s, "Box", tilt, kit.meshes.Box({0.12f, 0.22f, 0.06f}, 0.01f, 2), Mat("cereal_box", Color::Hex(0xffc94a)), {});
+        Shape(s, "Label", tilt, kit.meshes.Sphere(0.035f, 12, 8), Mat("cereal_label", Color::Hex(0xe2574c)), {0, 0.02f, 0.03f});
+        auto* pour = tilt->AddComponent<ClipPlayer>();
+        pour->AddClip({Cereal::kPourClip, 0.8f, false});
+        auto* tip = tilt->AddComponent<ClipWobble>();
+        tip->player = pour;
+        tip->axis = {0, 0, 1};
+        tip->degrees = 35;
+        tip->swings = 1;
+        GameObject* fx = s.CreateObject("Flakes", box);
+        fx->transform().localPosition = {0, 0.1f, 0};
+        auto* flakes = fx->AddComponent<ParticleEffect>();
+        flakes->rate = 30;
+        flakes->speed = 0.3f;
+        flakes->startColor = Color::Hex(0xf4c46a);
+        fx->SetActive(false);
+        auto* col = box->AddComponent<BoxCollider>();
+        col->size = {0.12f, 0.22f, 0.06f};
+        auto* rb = box->AddComponent<Rigidbody>();
+        rb->isKinematic = true;
+        rb->useGravity = false;
+        if (c.gameSound && !c.gameSound->CerealAudioSource) {
+            auto* rustle = box->AddComponent<AudioSource>();
+            rustle->clip = kit.sounds.Get("CerealAudio");
+            c.gameSound->CerealAudioSource = rustle;
+        }
+
+        auto* cereal = box->AddComponent<Cereal>();
+        cereal->ZOffset = box->transform().position().z;
+        cereal->pouring = pour;
+        cereal->ChildCereal = tilt;
+        cereal->CornFlakes = DishTemplate(s, kit, templates, Food{"cornflakes", 0, Color::Hex(0xf4c46a)});
+        cereal->PointFood = house.foodPoint;
+        cereal->flakes = flakes;
+        cereal->parametrsMain = c.amounts;
+        cereal->currentFood = holder;
+        cereal->currentFoodScript = current;
+        cereal->wumple = c.wumple;
+        cereal->MainEmocions = c.emotions;
+        cereal->GameSound = c.gameSound;
     }
 
     GameObject* canvas = c.canvas;

@@ -15,6 +15,7 @@
 #include "rooms/CurrentFood.h"
 #include "rooms/DoorsTransform.h"
 #include "rooms/FoodButton.h"
+#include "rooms/Cereal.h"
 #include "rooms/FoodCook.h"
 #include "rooms/Saucepan.h"
 #include "rooms/FoodsMenu.h"
@@ -284,6 +285,42 @@ TEST(MainFeeding, TheSaucepanCooksOnTheBurnerAndOnlyThere) {
         EXPECT_EQ(g.holder().childCount(), serves ? 1u : 0u);
         EXPECT_NEAR((panObj.transform().position() - start).Length(), 0, 1e-4);
     }
+}
+
+TEST(MainFeeding, TheCerealBoxPoursOnePortionAtATime) {
+    Kitchen g;
+    g.StartInKitchen(40);
+    g.pet().happiness = 50;
+    g.pet().toilet = 80;
+    GameObject& box = g.Obj("House/Kitchen/CerealBox");
+    const Vec3 start = box.transform().position();
+    const Vec2 plate = g.Centre(g.Obj("House/Kitchen/Tarelka"));
+    const Vec2 from = g.Centre(box);
+    // Held over the plate: one portion, however long it stays.
+    Input& in = g.engine->input();
+    in.QueuePointer(PointerAction::Down, from);
+    g.Frames(1);
+    for (int k = 1; k <= 8; ++k) {
+        in.QueuePointer(PointerAction::Move, from + (plate - from) * (float(k) / 8));
+        g.Frames(1);
+    }
+    EXPECT_NEAR(g.pet().hunger, 60, 0.1);
+    EXPECT_NEAR(g.pet().happiness, 70, 0.1);
+    EXPECT_NEAR(g.pet().toilet, 55, 0.1);
+    EXPECT_EQ(g.holder().childCount(), 1u);
+    EXPECT_TRUE(Played(g.Sounds(), "CerealAudio"));
+    g.Seconds(1);
+    in.QueuePointer(PointerAction::Up, plate);
+    g.Frames(1);
+    EXPECT_NEAR((box.transform().position() - start).Length(), 0, 1e-4);
+    // Back over the plate while the portion is still there: no second portion.
+    g.DragFrom(g.Centre(box), plate);
+    EXPECT_NEAR(g.pet().hunger, 60, 0.1);
+    // Once it has been eaten (2 s), a new pour gives a new one.
+    g.Seconds(1.2);
+    EXPECT_EQ(g.holder().childCount(), 0u);
+    g.DragFrom(g.Centre(box), plate);
+    EXPECT_NEAR(g.pet().hunger, 80, 0.1);
 }
 
 }  // namespace
