@@ -102,21 +102,21 @@ void BuildFeeding(Scene& s, Kit& kit, Core& c, const HouseParts& house) {
         oven->MainEmocions = c.emotions;
         oven->TimerForEat = timer;
     }
-    // The saucepan rests on the right of the oven top; the burner on the left cooks.
+    // On the worktop over the oven: the saucepan rests on the right, the burner on the left cooks.
     if (house.ovenDoor) {
         GameObject* oven = house.ovenDoor->gameObject();
         GameObject* burner = s.CreateObject("Burner", oven);
-        burner->transform().localPosition = {-0.17f, 0.86f, 0};
+        burner->transform().localPosition = {-0.17f, 0.93f, 0.1f};
         burner->SetTag(Saucepan::kStoveTag);
         auto* zone = burner->AddComponent<BoxCollider>();
         zone->isTrigger = true;
         // Only under the pan's middle: a ray to the pan on the burner meets the pan first.
-        zone->center = {0, -0.08f, 0};
-        zone->size = {0.26f, 0.1f, 0.8f};
-        Shape(s, "Ring", burner, kit.meshes.Cylinder(0.1f, 0.01f, 24), Mat("burner", Color::Hex(0x5a4a4a)), {0, -0.045f, 0});
+        zone->center = {0, 0.01f, 0};
+        zone->size = {0.26f, 0.08f, 0.8f};
+        Shape(s, "Ring", burner, kit.meshes.Cylinder(0.1f, 0.01f, 24), Mat("burner", Color::Hex(0x5a4a4a)), {0, 0.0f, 0});
 
         GameObject* pan = s.CreateObject("Saucepan", oven);
-        pan->transform().localPosition = {0.19f, 0.88f, 0};
+        pan->transform().localPosition = {0.19f, 0.98f, 0.1f};
         Shape(s, "Pot", pan, kit.meshes.Cylinder(0.11f, 0.12f, 24), Mat("pan", Color::Hex(0xc9ced6)), {0, 0, 0});
         Shape(s, "Handle", pan, kit.meshes.Box({0.14f, 0.02f, 0.03f}, 0.01f, 2), Mat("pan_handle", Color::Hex(0x4a3a3a)),
               {0.17f, 0.03f, 0});
@@ -145,7 +145,7 @@ void BuildFeeding(Scene& s, Kit& kit, Core& c, const HouseParts& house) {
         }
         auto* sp = pan->AddComponent<Saucepan>();
         sp->ZOffset = pan->transform().position().z;
-        sp->CookingPoint = burner->transform().position() + Vec3{0, 0.02f, 0};
+        sp->CookingPoint = burner->transform().position() + Vec3{0, 0.05f, 0};
         sp->food = DishTemplate(s, kit, templates, Food{"stew", 0, Color(0.8f, 0.45f, 0.3f)});
         sp->FoodPoint = house.foodPoint;
         sp->lidAnimation = lidClip;
@@ -219,7 +219,7 @@ void BuildFeeding(Scene& s, Kit& kit, Core& c, const HouseParts& house) {
     auto* canvasC = canvas->GetComponent<Canvas>();
 
     // The pet's food collider: a rect over the pet, which stands at the middle of the screen.
-    GameObject* petRect = UiRect(s, "PlayerColliderFood", canvas, {0.5f, 0.5f}, {0, -10}, {280, 300});
+    GameObject* petRect = UiRect(s, "PlayerColliderFood", canvas, {0.5f, 0.5f}, {0, 10}, {260, 250});
     petRect->SetTag(IconInstantiate::kPetTag);
     petRect->AddComponent<BoxCollider2D>()->isTrigger = true;
 
