@@ -1,6 +1,7 @@
 #include "scenes/MainScene.h"
 
 #include "scenes/MainSceneParts.h"
+#include "scenes/BathBuilder.h"
 #include "scenes/BedroomBuilder.h"
 #include "scenes/MoodBuilder.h"
 #include "store/ScoreCoinsMain.h"
@@ -436,6 +437,7 @@ void BuildMainScene(Scene& scene, const GameConfig& config) {
                 core.menus, core.gameSound, core.music, core.emotions, core.canvas});
     BuildRewardMenuProgress(scene, kit, core, house.ageRewardPanel);
     BuildBedroom(scene, kit, core);
+    BuildBath(scene, kit, core);
     WireSaves(core);
 }
 
