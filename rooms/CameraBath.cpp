@@ -64,6 +64,14 @@ void CameraBath::Update() {
     }
 }
 
+void CameraBath::LateUpdate() {
+    // The stage menus show themselves every frame; the close-up keeps them away until it ends.
+    if (bathCanvas && bathCanvas->activeSelf()) {
+        Show(mainMenuCanvas, false);
+        Show(cloudPointMain, false);
+    }
+}
+
 void CameraBath::Reflect(platform::Reflector& r) {
     Component::Reflect(r);
     r.Field("mainCamera", mainCamera);

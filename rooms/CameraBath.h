@@ -44,6 +44,7 @@ public:
 
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void Reflect(platform::Reflector& r) override;
 };
 

@@ -85,6 +85,9 @@ TEST(Wash, ScrubRinseAndSparkleRaiseTheToiletNeed) {
         auto& close = g.Get<CameraBath>();
         EXPECT_EQ(cam->gameObject()->transform().position(), close.bathPos);
         EXPECT_TRUE(close.cloudGubka->activeSelf());
+        EXPECT_FALSE(g.scene().Find("Canvas/MainMenu")->activeSelf());
+        g.Frames(30);
+        EXPECT_FALSE(g.scene().Find("Canvas/MainMenu")->activeSelf());
         g.pet().toilet = start;  // the needs drain while we play; pin the starting value
 
         auto& drag = g.Get<GubkaDragDrop>();
@@ -112,6 +115,7 @@ TEST(Wash, ScrubRinseAndSparkleRaiseTheToiletNeed) {
         EXPECT_EQ(drag.distance, 0);
         EXPECT_EQ(cam->gameObject()->transform().position(), roomView);
         EXPECT_FALSE(close.cloudWash->activeSelf());
+        EXPECT_TRUE(g.scene().Find("Canvas/MainMenu")->activeSelf());
         EXPECT_NEAR(g.pet().toilet, after, 0.5f);
     }
 }
