@@ -33,12 +33,13 @@ namespace {
 
 // Scene values of the wash.
 constexpr float kNeedDistance = 4;
-constexpr float kZOffsetPlus = 0.2f;
+constexpr float kZOffsetPlus = 0.35f;
 constexpr float kHoseRadius = 0.9f;
 constexpr float kTimeDestroyBubble = 0.3f;
 constexpr float kShineTime = 2;
-constexpr float kCloseUpFov = 38;
-const Vec3 kCloseUpFromBath{0, 0.75f, 2.3f};
+constexpr float kCloseUpFov = 34;
+// Far enough back to take in the little bath in front as well.
+const Vec3 kCloseUpFromBath{0, 0.7f, 3.3f};
 
 MaterialPtr Mat(const std::string& name, Color col, float rim = 0.3f) {
     return content::ModelBuilder::MakeMaterial(name, col, Shading::Lit, rim);
@@ -97,7 +98,9 @@ void BuildBath(Scene& s, Kit& kit, Core& c) {
     GameObject* sponge = Shape(s, "Gubka", tub, kit.meshes.Box({0.22f, 0.1f, 0.14f}, 0.04f, 3),
                                Mat("sponge", Color::Hex(0xffe066)), {0.72f, 0.82f, 0.36f});
     auto* spongeBox = sponge->AddComponent<BoxCollider>();
-    spongeBox->size = {0.22f, 0.1f, 0.14f};
+    // Its contact reaches back into the pet, so the sponge itself stays in front of the fur.
+    spongeBox->size = {0.22f, 0.1f, 0.8f};
+    spongeBox->center = {0, 0, -0.35f};
     auto* spongeBody = sponge->AddComponent<Rigidbody>();
     spongeBody->isKinematic = true;
     spongeBody->useGravity = false;
