@@ -1,6 +1,7 @@
 #include "scenes/MainScene.h"
 
 #include "scenes/MainSceneParts.h"
+#include "scenes/BathBuilder.h"
 #include "scenes/BedroomBuilder.h"
 #include "scenes/FeedingBuilder.h"
 #include "scenes/MoodBuilder.h"
@@ -437,6 +438,7 @@ void BuildMainScene(Scene& scene, const GameConfig& config) {
                 core.menus, core.gameSound, core.music, core.emotions, core.canvas});
     BuildRewardMenuProgress(scene, kit, core, house.ageRewardPanel);
     BuildBedroom(scene, kit, core);
+    BuildBath(scene, kit, core);
     WireSaves(core);
     // After the others' saves: the food slots append theirs last.
     BuildFeeding(scene, kit, core, house);

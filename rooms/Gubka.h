@@ -1,0 +1,47 @@
+// The sponge's foam: shown on the sponge while there is scrubbing to do, and left on the pet as
+// bubbles where the sponge touches it.
+#pragma once
+
+#include "platform/math/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/sequence/Sequence.h"
+
+namespace wumple::platform {
+class AudioSource;
+}
+
+namespace wumple {
+
+class AgePlayer;
+class GubkaDragDrop;
+
+class Gubka : public platform::Component {
+    WUMPLE_COMPONENT(Gubka)
+public:
+    static constexpr std::size_t kMaxBubbles = 11;
+    static constexpr float kBubbleDelay = 0.25f;
+    static constexpr float kBubbleLife = 30;
+
+    platform::GameObject* bubbleObj = nullptr;     // the foam on the sponge; copied onto the pet
+    platform::GameObject* parentBubble = nullptr;  // holds the bubbles on the pet
+    bool a = false;                                // a bubble sequence is running
+    platform::GameObject* currentAge = nullptr;
+    GubkaDragDrop* gubkaDragDrop = nullptr;
+    platform::AudioSource* audioSource = nullptr;
+    AgePlayer* agePlayer = nullptr;
+
+    void GubkaWash();
+    void GubkaStopWash();
+    // Removes every foam bubble left on the pet.
+    void DestroyBubbles();
+
+    void Start() override;
+    void Update() override;
+    void Reflect(platform::Reflector& r) override;
+
+private:
+    platform::Sequence PlaceBubble();
+    platform::SequenceId bubbleSeq_ = 0;
+};
+
+}  // namespace wumple

@@ -1,0 +1,216 @@
+#include "scenes/BathBuilder.h"
+
+#include <string>
+
+#include "content/models/ModelBuilder.h"
+#include "core/AgePlayer.h"
+#include "pet/GameSound.h"
+#include "pet/MainEmocions.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Text.h"
+#include "rooms/Bathroom.h"
+#include "rooms/CameraBath.h"
+#include "rooms/Dush.h"
+#include "rooms/EnableWashScripts.h"
+#include "rooms/Gubka.h"
+#include "rooms/GubkaDragDrop.h"
+#include "rooms/MoveBath.h"
+#include "rooms/Shampoo.h"
+#include "rooms/TapArea.h"
+
+namespace wumple::main_scene {
+
+using namespace platform;
+
+namespace {
+
+// Scene values of the wash.
+constexpr float kNeedDistance = 4;
+constexpr float kZOffsetPlus = 0.35f;
+constexpr float kHoseRadius = 0.9f;
+constexpr float kTimeDestroyBubble = 0.3f;
+constexpr float kShineTime = 2;
+constexpr float kCloseUpFov = 34;
+// Far enough back to take in the little bath in front as well.
+const Vec3 kCloseUpFromBath{0, 0.7f, 3.3f};
+
+MaterialPtr Mat(const std::string& name, Color col, float rim = 0.3f) {
+    return content::ModelBuilder::MakeMaterial(name, col, Shading::Lit, rim);
+}
+
+GameObject* Hint(Scene& s, GameObject* parent, const std::string& name, Vec2 pos, const std::string& text) {
+    GameObject* o = UiImage(s, name, parent, {0.5f, 1}, pos, {520, 70}, Color::Hex(0xfff7f0, 0.95f));
+    Text* t = UiText(s, "Text", o, {0.5f, 0.5f}, {0, 0}, {500, 60}, text, 30);
+    t->color = Color::Hex(0x6b4a3b);
+    o->SetActive(false);
+    return o;
+}
+
+ParticleEffect* Effect(Scene& s, GameObject* parent, const std::string& name, Vec3 pos, Color col, float rate,
+                       float speed, float size) {
+    GameObject* o = s.CreateObject(name, parent);
+    o->transform().localPosition = pos;
+    auto* fx = o->AddComponent<ParticleEffect>();
+    fx->startColor = col;
+    fx->rate = rate;
+    fx->speed = speed;
+    fx->size = size;
+    return fx;
+}
+
+}  // namespace
+
+void BuildBath(Scene& s, Kit& kit, Core& c) {
+    Bathroom* bathroom = s.FindComponent<Bathroom>();
+    if (!bathroom) return;
+    GameObject* room = bathroom->gameObject();
+    GameObject* tub = room->Find("Bath");
+    GameObject* bathPoint = tub ? tub->Find("BathPoint") : nullptr;
+    GameObject* smallPoint = room->Find("SmallBath/SmallBathPoint");
+    if (!tub || !bathPoint) return;
+    AgePlayer* age = c.agePlayer;
+
+    // The stage models that can be washed sit in the bath and take the sponge.
+    for (GameObject* model : age->PlayerStages)
+        if (auto* bath = model ? model->GetComponent<MoveBath>() : nullptr) {
+            bath->BathPoint = bath->needSmallBath && smallPoint ? smallPoint : bathPoint;
+            model->SetTag("PlayerBath");
+        }
+
+    Camera* cam = Camera::Main(s);
+    GameObject* canvas = c.canvas;
+    GameObject* bathCanvas = s.CreateObject("BathCanvas", canvas);
+    Place(bathCanvas, {0.5f, 0.5f}, {0, 0}, {1280, 720});
+    bathCanvas->SetActive(false);
+    GameObject* cloudWash = Hint(s, canvas, "CloudWash", {0, -20}, "Wash time!");
+    GameObject* cloudGubka = Hint(s, canvas, "CloudGubka", {0, -100}, "Scrub with the sponge");
+    GameObject* cloudDush = Hint(s, canvas, "CloudDush", {0, -100}, "Rinse with the shower");
+    GameObject* cloudHappy = Hint(s, canvas, "CloudHappyWash", {0, -100}, "All clean!");
+
+    // The sponge rests on the bath's front rim.
+    GameObject* sponge = Shape(s, "Gubka", tub, kit.meshes.Box({0.22f, 0.1f, 0.14f}, 0.04f, 3),
+                               Mat("sponge", Color::Hex(0xffe066)), {0.72f, 0.82f, 0.36f});
+    auto* spongeBox = sponge->AddComponent<BoxCollider>();
+    // Its contact reaches back into the pet, so the sponge itself stays in front of the fur.
+    spongeBox->size = {0.22f, 0.1f, 0.8f};
+    spongeBox->center = {0, 0, -0.35f};
+    auto* spongeBody = sponge->AddComponent<Rigidbody>();
+    spongeBody->isKinematic = true;
+    spongeBody->useGravity = false;
+    auto* scrub = sponge->AddComponent<AudioSource>();
+    scrub->clip = kit.sounds.Get("KupanieAudio");
+    scrub->loop = true;
+    auto* drag = sponge->AddComponent<GubkaDragDrop>();
+    drag->needDistance = kNeedDistance;
+    drag->ZOffsetPlus = kZOffsetPlus;
+    drag->needRotation = Quat::Euler({0, 0, 20});
+    drag->agePlayer = age;
+    drag->mainCamera = cam;
+    drag->tutorialObject = age->tutorialObject;
+    auto* foam = sponge->AddComponent<Gubka>();
+    GameObject* spongeFoam = Shape(s, "Foam", sponge, kit.meshes.Sphere(0.07f), Mat("foam", Color(1, 1, 1, 0.9f), 0.5f),
+                                   {0, 0.07f, 0});
+    Effect(s, spongeFoam, "Bubbles", {}, Color(1, 1, 1, 0.8f), 6, 0.15f, 0.05f)->playOnAwake = true;
+    spongeFoam->SetActive(false);
+    GameObject* holder = s.CreateObject("PetBubbles", room);
+    foam->bubbleObj = spongeFoam;
+    foam->parentBubble = holder;
+    foam->gubkaDragDrop = drag;
+    foam->audioSource = scrub;
+    foam->agePlayer = age;
+    drag->gubka = foam;
+    if (c.gameSound) c.gameSound->KupanieAudioSource = scrub;
+
+    // The shower head hangs from its hook over the tap end of the bath.
+    GameObject* hook = s.CreateObject("Gvozd", tub);
+    hook->transform().localPosition = {-0.8f, 1.45f, -0.3f};
+    GameObject* head = Shape(s, "Dush", tub, kit.meshes.Ellipsoid({0.09f, 0.06f, 0.09f}),
+                             Mat("shower_head", Color::Hex(0xe8eef5), 0.6f), {-0.8f, 1.3f, -0.25f});
+    head->AddComponent<SphereCollider>()->radius = 0.1f;
+    auto* headBody = head->AddComponent<Rigidbody>();
+    headBody->useGravity = false;
+    headBody->isKinematic = true;
+    auto* showerSound = head->AddComponent<AudioSource>();
+    showerSound->clip = kit.sounds.Get("Kran");
+    showerSound->loop = true;
+    auto* dush = head->AddComponent<Dush>();
+    ParticleEffect* water = Effect(s, head, "Water", {0, -0.05f, 0}, Color(0.7f, 0.88f, 1, 0.9f), 60, 1.6f, 0.04f);
+    water->gameObject()->transform().localRotation = Quat::Euler({180, 0, 0});
+    water->spreadDegrees = 15;
+    ParticleEffect* shine = Effect(s, room, "Shine", {}, Color(1, 0.95f, 0.55f), 40, 0.7f, 0.08f);
+    shine->spreadDegrees = 80;
+    shine->gameObject()->SetActive(false);
+    dush->gvozd = hook;
+    dush->radius = kHoseRadius;
+    dush->dushParticle = water;
+    dush->parentBubble = holder;
+    dush->timeDestroyBubble = kTimeDestroyBubble;
+    dush->shineParticle = shine;
+    dush->shineTime = kShineTime;
+    dush->cloudHappyWash = cloudHappy;
+    dush->cloudDush = cloudDush;
+    dush->cloudGubka = cloudGubka;
+    dush->happyAudio = kit.sounds.Get("Happy1");
+    dush->wumple = c.wumple;
+    dush->agePlayer = age;
+    dush->gubka = foam;
+    dush->gubkaDragDrop = drag;
+    dush->GameSound = c.gameSound;
+    dush->tutorialObject = age->tutorialObject;
+    dush->mainCamera = cam;
+    drag->dush = dush;
+
+    auto* close = room->AddComponent<CameraBath>();
+    close->mainCamera = cam;
+    close->bathPos = bathPoint->transform().position() + kCloseUpFromBath;
+    close->focalLenghtBath = kCloseUpFov;
+    close->mainMenuCanvas = canvas ? canvas->Find("MainMenu") : nullptr;
+    close->bathCanvas = bathCanvas;
+    close->cloudWash = cloudWash;
+    close->cloudGubka = cloudGubka;
+    close->cloudDush = cloudDush;
+    close->gubka = drag;
+    close->gubkaFoam = foam;
+    close->wumple = c.wumple;
+    close->agePlayer = age;
+    close->MainEmocions = c.emotions;
+    dush->cameraBath = close;
+
+    // The wash button starts both halves of a wash.
+    if (auto* tap = tub->GetComponent<TapArea>())
+        tap->onTap = [bathroom, close] {
+            bathroom->Wash();
+            close->MoveToBath();
+        };
+
+    auto* enable = c.wumple ? s.CreateObject("WashScripts")->AddComponent<EnableWashScripts>() : nullptr;
+    if (enable) {
+        enable->dush = dush;
+        enable->gubka = foam;
+        enable->gubkaDragDrop = drag;
+        enable->agePlayer = age;
+    }
+
+    // The shelf: three bottles and the cream jar, in the order of the bathroom's operations.
+    platform::Component** slots[] = {&bathroom->ShampooScript1, &bathroom->ShampooScript2, &bathroom->ShampooScript3,
+                                     &bathroom->ShampooScript4};
+    const char* names[] = {"Shelf/Shampoo1", "Shelf/Shampoo2", "Shelf/Shampoo3", "Shelf/Krem"};
+    for (int k = 0; k < 4; ++k) {
+        GameObject* item = room->Find(names[k]);
+        if (!item) continue;
+        auto* shampoo = item->AddComponent<Shampoo>();
+        shampoo->animator = item->GetComponent<ClipPlayer>();
+        shampoo->audioSource = item->AddComponent<AudioSource>();
+        shampoo->clip = kit.sounds.Get("OneClickPick");
+        *slots[k] = shampoo;
+    }
+}
+
+}  // namespace wumple::main_scene

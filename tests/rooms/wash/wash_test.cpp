@@ -1,0 +1,161 @@
+// A wash through the real main scene, played by pointer drags: into the bath, scrub, rinse,
+// sparkle, and back to the room.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/ScriptRunner.h"
+#include "core/MainSceneFixture.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "rooms/CameraBath.h"
+#include "rooms/ChangeRoom.h"
+#include "rooms/Dush.h"
+#include "rooms/Gubka.h"
+#include "rooms/GubkaDragDrop.h"
+#include "rooms/MoveBath.h"
+
+namespace wumple::testing {
+namespace {
+
+struct WashGame : MainGame {
+    Vec2 At(const std::string& path) {
+        GameObject* o = scene().Find(path);
+        EXPECT_NE(o, nullptr) << path;
+        Vec2 p{};
+        if (o) {
+            EXPECT_TRUE(app::ScreenPositionOf(*o, p)) << path;
+        }
+        return p;
+    }
+    GameObject* Shown() {
+        MoveBath* bath = ShownStageBath(&age());
+        return bath ? bath->gameObject() : nullptr;
+    }
+    Vec2 PetOnScreen() {
+        Vec2 p{};
+        if (GameObject* m = Shown()) app::ScreenPositionOf(*m, p);
+        return p;
+    }
+    void Begin(int stage, float toilet) {
+        SaveStage(stage, 80);
+        prefs->SetFloat("_toilet", toilet);
+        Start();
+        Frames(2);
+        Get<ChangeRoom>().ChangeRoomObj(1);
+        Frames(2);
+    }
+    void Down(Vec2 p) {
+        engine->input().QueuePointer(PointerAction::Down, p);
+        Frames(1);
+    }
+    void Move(Vec2 p) {
+        engine->input().QueuePointer(PointerAction::Move, p);
+        Frames(1);
+    }
+    void Up(Vec2 p) {
+        engine->input().QueuePointer(PointerAction::Up, p);
+        Frames(1);
+    }
+    // Pressed on `from`, then rubbed to and fro across `over` until `done` or the frames run out.
+    template <class Done>
+    Vec2 Rub(Vec2 from, Vec2 over, Done done, int frames = 900) {
+        Down(from);
+        for (int k = 1; k <= 10; ++k) Move(from + (over - from) * (k / 10.0f));
+        Vec2 p = over;
+        for (int k = 0; k < frames && !done(); ++k) {
+            p = over + Vec2{(k % 20 < 10 ? 1.0f : -1.0f) * 4.0f * float(k % 10), 0};
+            Move(p);
+        }
+        return p;
+    }
+    std::size_t Bubbles() { return scene().Find("House/Bathroom/PetBubbles")->childCount(); }
+};
+
+TEST(Wash, ScrubRinseAndSparkleRaiseTheToiletNeed) {
+    // Starting at 10 the bonus lands on the floor of 50; at 35 it is plain 35 + 30.
+    for (auto [start, after] : {std::pair{10.0f, 50.0f}, std::pair{35.0f, 65.0f}}) {
+        SCOPED_TRACE(start);
+        WashGame g;
+        g.Begin(5, start);
+        Camera* cam = Camera::Main(g.scene());
+        const Vec3 roomView = cam->gameObject()->transform().position();
+        g.Tap(g.At("House/Bathroom/Bath"));
+        ASSERT_TRUE(g.age().inBath);
+        auto& close = g.Get<CameraBath>();
+        EXPECT_EQ(cam->gameObject()->transform().position(), close.bathPos);
+        EXPECT_TRUE(close.cloudGubka->activeSelf());
+        EXPECT_FALSE(g.scene().Find("Canvas/MainMenu")->activeSelf());
+        g.Frames(30);
+        EXPECT_FALSE(g.scene().Find("Canvas/MainMenu")->activeSelf());
+        g.pet().toilet = start;  // the needs drain while we play; pin the starting value
+
+        auto& drag = g.Get<GubkaDragDrop>();
+        Vec2 p = g.Rub(g.At("House/Bathroom/Bath/Gubka"), g.PetOnScreen(), [&] { return drag.isReadyDush; });
+        ASSERT_TRUE(drag.isReadyDush) << drag.distance;
+        EXPECT_GT(g.Bubbles(), 0u);
+        EXPECT_LE(g.Bubbles(), Gubka::kMaxBubbles);
+        g.Up(p);
+        g.Frames(1);
+        EXPECT_TRUE(close.cloudDush->activeSelf());
+        EXPECT_FALSE(close.cloudGubka->activeSelf());
+        EXPECT_FALSE(g.scene().Find("House/Bathroom/Bath/Gubka/Foam")->activeSelf());
+
+        auto& dush = g.Get<Dush>();
+        g.pet().toilet = start;
+        p = g.Rub(g.At("House/Bathroom/Bath/Dush"), g.PetOnScreen(), [&] { return dush.isShine; });
+        ASSERT_TRUE(dush.isShine);
+        EXPECT_TRUE(dush.isWashingDush);
+        EXPECT_NEAR(g.pet().toilet, after, 0.05f);
+        g.Up(p);
+        EXPECT_FALSE(dush.isWashingDush);
+        g.Seconds(dush.shineTime + 0.5);
+        EXPECT_FALSE(g.age().inBath);
+        EXPECT_FALSE(dush.isShine);
+        EXPECT_EQ(drag.distance, 0);
+        EXPECT_EQ(cam->gameObject()->transform().position(), roomView);
+        EXPECT_FALSE(close.cloudWash->activeSelf());
+        EXPECT_TRUE(g.scene().Find("Canvas/MainMenu")->activeSelf());
+        EXPECT_NEAR(g.pet().toilet, after, 0.5f);
+    }
+}
+
+TEST(Wash, RefusedAtFortyAndTheSpongeStaysPutOutOfTheBath) {
+    WashGame g;
+    g.Begin(5, 40);
+    Camera* cam = Camera::Main(g.scene());
+    const Vec3 roomView = cam->gameObject()->transform().position();
+    g.Freeze();  // exactly 40, with no drain before the tap lands
+    g.pet().toilet = 40;
+    g.Tap(g.At("House/Bathroom/Bath"));
+    EXPECT_FALSE(g.age().inBath);
+    EXPECT_EQ(cam->gameObject()->transform().position(), roomView);
+
+    GameObject* sponge = g.scene().Find("House/Bathroom/Bath/Gubka");
+    const Vec3 rest = sponge->transform().position();
+    const Vec2 from = g.At("House/Bathroom/Bath/Gubka");
+    g.Down(from);
+    for (int k = 1; k <= 10; ++k) g.Move(from + Vec2{-20.0f * k, -10.0f * k});
+    EXPECT_EQ(sponge->transform().position(), rest);
+    EXPECT_EQ(g.Get<GubkaDragDrop>().distance, 0);
+}
+
+TEST(Wash, TheHatchlingDueToGrowStaysInTheBathAndKeepsScrubbing) {
+    WashGame g;
+    g.Begin(2, 10);
+    g.Tap(g.At("House/Bathroom/Bath"));
+    ASSERT_TRUE(g.age().inBath);
+    g.age().PlusAgeFloat();
+    g.age().PlusAgeFloat();
+    g.Frames(3);
+    EXPECT_EQ(g.age().age, 2);
+    EXPECT_TRUE(g.age().inBath);
+    auto& drag = g.Get<GubkaDragDrop>();
+    const Vec2 p = g.Rub(g.At("House/Bathroom/Bath/Gubka"), g.PetOnScreen(), [&] { return drag.distance > 0.5f; }, 200);
+    EXPECT_GT(drag.distance, 0.5f);
+    EXPECT_GT(g.Bubbles(), 0u);
+    g.Up(p);
+}
+
+}  // namespace
+}  // namespace wumple::testing
