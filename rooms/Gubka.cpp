@@ -2,6 +2,7 @@
 
 #include "core/AgePlayer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/render/Camera.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -47,7 +48,12 @@ platform::Sequence Gubka::PlaceBubble() {
     co_await platform::Wait(kBubbleDelay);
     if (parentBubble && bubbleObj && gubkaDragDrop && parentBubble->childCount() < kMaxBubbles) {
         platform::GameObject* bubble = scene().Instantiate(*bubbleObj, parentBubble);
-        bubble->transform().SetPosition(gubkaDragDrop->pointCollision);
+        // The contact point lies inside the pet's round body: lift the foam out towards the
+        // camera so that it sits on the skin the player sees.
+        platform::Vec3 at = gubkaDragDrop->pointCollision;
+        if (platform::Camera* cam = platform::Camera::Main(scene()))
+            at += (cam->gameObject()->transform().position() - at).Normalized() * kBubbleLift;
+        bubble->transform().SetPosition(at);
         bubble->transform().SetRotation(platform::Quat::Identity());
         bubble->SetActive(true);
         scene().Destroy(bubble, kBubbleLife);

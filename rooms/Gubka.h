@@ -20,6 +20,7 @@ class Gubka : public platform::Component {
 public:
     static constexpr std::size_t kMaxBubbles = 11;
     static constexpr float kBubbleDelay = 0.25f;
+    static constexpr float kBubbleLift = 0.22f;  // from the contact point towards the camera
     static constexpr float kBubbleLife = 30;
 
     platform::GameObject* bubbleObj = nullptr;     // the foam on the sponge; copied onto the pet
