@@ -12,7 +12,7 @@ namespace wumple::platform {
 std::string NotificationEvent::ToString() const {
     if (kind == Kind::CancelledAll) return "cancel all";
     const ScheduledNotification& n = notification;
-    return "schedule " + DateTimeText(n.deliveryTime) + " [" + n.channel + "] " + n.title + ": " + n.body;
+    return "schedule " + n.deliveryTime.ToString() + " [" + n.channel + "] " + n.title + ": " + n.body;
 }
 
 FileNotifications::FileNotifications(std::filesystem::path directory, Log* log)
@@ -30,7 +30,7 @@ std::optional<NotificationChannel> ReadChannel(const JsonValue& v) {
 
 std::optional<ScheduledNotification> ReadNotification(const JsonValue& v) {
     if (v.type != JsonValue::Type::Object) return std::nullopt;
-    std::optional<DateTime> when = ParseDateTimeText(v.GetText("deliveryTime"));
+    std::optional<DateTime> when = DateTime::Parse(v.GetText("deliveryTime"));
     if (!when) return std::nullopt;
     ScheduledNotification n;
     n.title = v.GetText("title");
@@ -99,7 +99,7 @@ std::string FileNotifications::ToJson() const {
         out += (i ? ",\n    " : "\n    ");
         out += "{\"title\": " + JsonQuote(n.title) + ", \"body\": " + JsonQuote(n.body) +
                ", \"channel\": " + JsonQuote(n.channel) + ", \"deliveryTime\": " +
-               JsonQuote(DateTimeText(n.deliveryTime)) + ", \"smallIcon\": " + JsonQuote(n.smallIcon) +
+               JsonQuote(n.deliveryTime.ToString()) + ", \"smallIcon\": " + JsonQuote(n.smallIcon) +
                ", \"largeIcon\": " + JsonQuote(n.largeIcon) + "}";
     }
     out += pending_.empty() ? "]\n}\n" : "\n  ]\n}\n";

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/clock/Clock.h"
 
 namespace wumple::platform {
 
@@ -32,10 +31,5 @@ struct JsonValue {
 
 // nullopt for anything that is not exactly one JSON value (trailing whitespace allowed).
 std::optional<JsonValue> ParseJson(std::string_view text);
-
-// "YYYY-MM-DD HH:MM:SS", and back: anything else, or an impossible date, gives nullopt. The
-// services keep their own copy so they do not lean on how the clock is built.
-std::string DateTimeText(const DateTime& t);
-std::optional<DateTime> ParseDateTimeText(std::string_view text);
 
 }  // namespace wumple::platform

@@ -16,7 +16,7 @@ JsonlAnalytics::~JsonlAnalytics() { Flush(); }
 
 void JsonlAnalytics::Event(const std::string& name) {
     const DateTime now = clock_ ? clock_->Now() : DateTime{};
-    lines_.push_back("{\"time\":" + JsonQuote(DateTimeText(now)) + ",\"event\":" + JsonQuote(name) + "}\n");
+    lines_.push_back("{\"time\":" + JsonQuote(now.ToString()) + ",\"event\":" + JsonQuote(name) + "}\n");
     if (lines_.size() >= kFlushEvery) Flush();
 }
 
