@@ -1,5 +1,7 @@
 #include "pet/MainEmocions.h"
 
+#include "rooms/Bathroom.h"
+
 #include "core/AgePlayer.h"
 #include "core/ParametrsMain.h"
 #include "core/Wumple.h"
@@ -250,7 +252,7 @@ Sequence MainEmocions::EatSequence() {
 }
 
 void MainEmocions::AddHappy() {
-    if (Asleep() || isCry || ReadBoolField(bathroom, "IsToilet") || timerTapWumple <= 1.0f) return;
+    if (Asleep() || isCry || (bathroom && bathroom->IsToilet) || timerTapWumple <= 1.0f) return;
     SetTriggerAnimCorutine("Happy", true, 0.5f);
     timerTapWumple = 0;
     if (GameSound) GameSound->AudioHappy();

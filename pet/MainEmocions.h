@@ -15,6 +15,8 @@
 
 namespace wumple {
 
+class Bathroom;
+
 class AgePlayer;
 class Wumple;
 class Bedroom;
@@ -55,7 +57,7 @@ public:
     ParametrsMain* parametrsMain = nullptr;  // null: addHappyLongTouch keeps its default
     // Read by field name, so any component with the flag will do; null means "not on the
     // toilet" and "no gift-food effect".
-    platform::Component* bathroom = nullptr;   // bool IsToilet
+    Bathroom* bathroom = nullptr;  // null: not on the toilet
     platform::Component* giftFoods = nullptr;  // bool Isbe
     ::wumple::GameSound* GameSound = nullptr;
     platform::GameObject* kitchenRoom = nullptr;  // null: the kitchen is not shown

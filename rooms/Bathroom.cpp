@@ -11,6 +11,7 @@
 #include "platform/scene/GameObject.h"
 #include "rooms/MoveBath.h"
 #include "rooms/ReflectCalls.h"
+#include "rooms/Shampoo.h"
 
 namespace wumple {
 
@@ -18,7 +19,7 @@ void Bathroom::Wash() {
     if (!agePlayer || !agePlayer->IsCareStage() || !wumple) return;
     if (wumple->toilet < 40) {
         platform::GameObject* model = MainEmocions ? MainEmocions->CurrentAgeStage : nullptr;
-        CallOperation(model ? model->GetComponentInChildren<MoveBath>(true) : nullptr, "MoveToBath");
+        if (MoveBath* bath = model ? model->GetComponentInChildren<MoveBath>(true) : nullptr) bath->MoveToBath();
     } else if (MainEmocions) {
         MainEmocions->PigNo();
     }
@@ -42,10 +43,18 @@ void Bathroom::Radio() {
     if (BackGroundSound) BackGroundSound->ChangeMusic();
 }
 
-void Bathroom::Shampoo1() { CallOperation(ShampooScript1, "PickShampoo", {"1"}); }
-void Bathroom::Shampoo2() { CallOperation(ShampooScript2, "PickShampoo", {"1"}); }
-void Bathroom::Shampoo3() { CallOperation(ShampooScript3, "PickShampoo", {"1"}); }
-void Bathroom::KremA() { CallOperation(ShampooScript4, "PickShampoo", {"1"}); }
+void Bathroom::Shampoo1() {
+    if (ShampooScript1) ShampooScript1->PickShampoo(1);
+}
+void Bathroom::Shampoo2() {
+    if (ShampooScript2) ShampooScript2->PickShampoo(1);
+}
+void Bathroom::Shampoo3() {
+    if (ShampooScript3) ShampooScript3->PickShampoo(1);
+}
+void Bathroom::KremA() {
+    if (ShampooScript4) ShampooScript4->PickShampoo(1);
+}
 
 void Bathroom::VantuzA() {
     CallOperation(Vantuz, "VantuzAnim");

@@ -6,6 +6,8 @@
 
 namespace wumple {
 
+class Shampoo;
+
 class Wumple;
 class AgePlayer;
 class MainEmocions;
@@ -37,10 +39,10 @@ public:
     ParametrsMain* parametrsMain = nullptr;
     // Three shampoo bottles and the cream jar (PickShampoo), the plunger (VantuzAnim) and the
     // mission manager (toiletCount, CompaireMissoins): reached by name until they join the house.
-    platform::Component* ShampooScript1 = nullptr;
-    platform::Component* ShampooScript2 = nullptr;
-    platform::Component* ShampooScript3 = nullptr;
-    platform::Component* ShampooScript4 = nullptr;
+    Shampoo* ShampooScript1 = nullptr;
+    Shampoo* ShampooScript2 = nullptr;
+    Shampoo* ShampooScript3 = nullptr;
+    Shampoo* ShampooScript4 = nullptr;
     platform::Component* Vantuz = nullptr;
     platform::Component* managerMissions = nullptr;
 

@@ -199,7 +199,7 @@ void BuildBath(Scene& s, Kit& kit, Core& c) {
     }
 
     // The shelf: three bottles and the cream jar, in the order of the bathroom's operations.
-    platform::Component** slots[] = {&bathroom->ShampooScript1, &bathroom->ShampooScript2, &bathroom->ShampooScript3,
+    Shampoo** slots[] = {&bathroom->ShampooScript1, &bathroom->ShampooScript2, &bathroom->ShampooScript3,
                                      &bathroom->ShampooScript4};
     const char* names[] = {"Shelf/Shampoo1", "Shelf/Shampoo2", "Shelf/Shampoo3", "Shelf/Krem"};
     for (int k = 0; k < 4; ++k) {

@@ -11,6 +11,7 @@
 #include "pet/Bedroom.h"
 #include "pet/GameSound.h"
 #include "pet/MainEmocions.h"
+#include "rooms/Bathroom.h"
 #include "pet/PointTearsL.h"
 #include "pet/PointTearsR.h"
 #include "platform/anim/Animator.h"
@@ -20,17 +21,6 @@
 
 namespace wumple::testing {
 
-// Stands in for the bathroom: only its toilet flag matters to the pet's moods.
-class ToiletFlag : public platform::Component {
-    WUMPLE_COMPONENT(ToiletFlag)
-public:
-    bool IsToilet = false;
-    void Reflect(platform::Reflector& r) override {
-        Component::Reflect(r);
-        r.Field("IsToilet", IsToilet);
-    }
-};
-
 struct MoodFixture : GameFixture {
     static constexpr int kStages = 14;
     Wumple* wumple = nullptr;
@@ -38,7 +28,7 @@ struct MoodFixture : GameFixture {
     Bedroom* bedroom = nullptr;
     MainEmocions* emo = nullptr;
     GameSound* sound = nullptr;
-    ToiletFlag* toilet = nullptr;
+    Bathroom* toilet = nullptr;  // only its toilet flag, set by hand, matters here
     platform::GameObject* kitchen = nullptr;
     platform::GameObject* dishHolder = nullptr;
     std::vector<platform::Animator*> anims;
@@ -55,7 +45,8 @@ struct MoodFixture : GameFixture {
             age = pet->AddComponent<AgePlayer>();
             age->SetEnabled(false);
             bedroom = s.CreateObject("Bedroom")->AddComponent<Bedroom>();
-            toilet = s.CreateObject("Bathroom")->AddComponent<ToiletFlag>();
+            toilet = s.CreateObject("Bathroom")->AddComponent<Bathroom>();
+            toilet->SetEnabled(false);  // its timers would reset the flag the tests set
 
             emo = pet->AddComponent<MainEmocions>();
             for (int n = 0; n < kStages; ++n) {
