@@ -12,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/scene/Scene.h"
+#include "rooms/Dirty.h"
 
 using namespace wumple;
 using namespace wumple::platform;
@@ -26,6 +27,7 @@ struct EffectsTest : wumple::testing::GameFixture {
     Animator* anim = nullptr;
     MaterialPtr skin = std::make_shared<Material>();
     Blink* blink = nullptr;
+    Dirty* dirty = nullptr;
 
     void SetUp() override {
         t.Build([&](Scene& s) {
@@ -49,6 +51,11 @@ struct EffectsTest : wumple::testing::GameFixture {
             emo->TearsRight = s.CreateObject("TearsR")->AddComponent<ParticleEffect>();
             blink = pet->AddComponent<Blink>();
             blink->materials.push_back(skin);
+            dirty = pet->AddComponent<Dirty>();
+            dirty->material = skin;
+            dirty->wumple = wumple;
+            dirty->dirtyTexture = std::make_shared<Texture>();
+            dirty->cleanTexture = std::make_shared<Texture>();
         });
         t.Frames(1);
     }
@@ -93,6 +100,15 @@ TEST_F(EffectsTest, AStandAloneModelCriesWhenHungryAwakeAndHopsWhenTapped) {
     t.engine.input().QueuePointer(PointerAction::Down, {20, 20});
     t.Frames(1);
     EXPECT_FALSE(anim->GetBool("Happy"));
+}
+
+TEST_F(EffectsTest, AStandAloneModelLooksDirtyBelowThirtyToilet) {
+    for (float toilet : {29.9f, 30.0f, 0.0f, 50.0f}) {
+        SCOPED_TRACE(toilet);
+        wumple->toilet = toilet;
+        t.Frames(1);
+        EXPECT_EQ(skin->mainTexture, toilet < 30 ? dirty->dirtyTexture : dirty->cleanTexture);
+    }
 }
 
 TEST_F(EffectsTest, BlinkPulsesRedForOneSecondThenHolds) {
