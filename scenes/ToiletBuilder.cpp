@@ -24,14 +24,14 @@ using namespace platform;
 namespace {
 
 // Where droppings lie on the bathroom floor, in the order they are used: the first four, all a
-// pile can hold, are clear of the pet and the furniture in the camera's view; the last two sit
-// nearer the toilet, for a scene that allows more.
+// pile can hold, are clear of the pet, the furniture and the room buttons in the camera's view;
+// the last two sit nearer the toilet, for a scene that allows more.
 const Vec3 kSpots[] = {{0.85f, 0, 0.55f},  {-0.75f, 0, 0.75f}, {1.25f, 0, -0.35f},
-                       {-0.35f, 0, 1.15f}, {0.95f, 0, -1.35f}, {1.55f, 0, 0.35f}};
+                       {-1.3f, 0, 0.3f},   {0.95f, 0, -1.35f}, {1.55f, 0, 0.35f}};
 // Each turned its own way, so the piles do not look stamped.
 const float kSpotYaw[] = {20, -35, 70, 5, -60, 140};
 
-void BuildPlunger(Kit&, Bathroom* bath, GameObject* room) {
+void BuildPlunger(Bathroom* bath, GameObject* room) {
     GameObject* plunger = room->Find("Vantuz");
     if (!plunger) return;
     auto* vantuz = plunger->AddComponent<Vantuz>();
@@ -47,7 +47,7 @@ void BuildToilet(Scene& s, Kit& kit, Core& c, const HouseParts& house, float tim
     Bathroom* bath = house.bathroomScript;
     GameObject* room = house.bathroom;
     if (!bath || !room) return;
-    BuildPlunger(kit, bath, room);
+    BuildPlunger(bath, room);
 
     GameObject* points = s.CreateObject("KakaPoints", room);
     std::vector<GameObject*> spots;

@@ -117,9 +117,10 @@ TEST(Droppings, EachTapCleansOneUpForExactlyOneCoinAndTheRestSurviveARestart) {
     g.Go(kBathroomEntry);
     for (GameObject* d : g.Droppings()) EXPECT_TRUE(d->activeInHierarchy());
 
+    // From the last spot back, so every spot in use is tapped once.
     const int before = g.coins();
     g.Sounds();
-    g.TapDropping(g.Droppings().front());
+    g.TapDropping(g.Droppings().back());
     EXPECT_TRUE(Played(g.Sounds(), "KakaAudio"));
     EXPECT_EQ(g.Droppings().size(), 3u);
     EXPECT_EQ(g.coins(), before) << "counted when the coin has flown";
@@ -128,7 +129,7 @@ TEST(Droppings, EachTapCleansOneUpForExactlyOneCoinAndTheRestSurviveARestart) {
     EXPECT_TRUE(Played(g.Sounds(), "kassa"));
 
     // Leaving the bathroom while the coin flies does not lose it.
-    g.TapDropping(g.Droppings().front());
+    g.TapDropping(g.Droppings().back());
     g.Go(kLivingEntry);
     g.Seconds(1.5);
     EXPECT_EQ(g.coins(), before + 2);
@@ -142,7 +143,7 @@ TEST(Droppings, EachTapCleansOneUpForExactlyOneCoinAndTheRestSurviveARestart) {
     ASSERT_EQ(g.Droppings().size(), 2u);
     EXPECT_EQ(g.coins(), before + 2);
     g.Go(kBathroomEntry);
-    for (int k = 0; k < 2; ++k) g.TapDropping(g.Droppings().front());
+    for (int k = 0; k < 2; ++k) g.TapDropping(g.Droppings().back());
     g.Seconds(1.5);
     EXPECT_EQ(g.coins(), before + 4);
     EXPECT_TRUE(g.Droppings().empty());
