@@ -12,6 +12,7 @@
 #include "rooms/MoveBath.h"
 #include "rooms/ReflectCalls.h"
 #include "rooms/Shampoo.h"
+#include "rooms/Vantuz.h"
 
 namespace wumple {
 
@@ -57,7 +58,7 @@ void Bathroom::KremA() {
 }
 
 void Bathroom::VantuzA() {
-    CallOperation(Vantuz, "VantuzAnim");
+    if (Vantuz) Vantuz->VantuzAnim();
     if (GameSound) GameSound->AudioVantuz();
 }
 

@@ -7,6 +7,7 @@
 namespace wumple {
 
 class Shampoo;
+class Vantuz;
 
 class Wumple;
 class AgePlayer;
@@ -37,13 +38,13 @@ public:
     ::wumple::GameSound* GameSound = nullptr;
     ::wumple::BackGroundSound* BackGroundSound = nullptr;
     ParametrsMain* parametrsMain = nullptr;
-    // Three shampoo bottles and the cream jar (PickShampoo), the plunger (VantuzAnim) and the
-    // mission manager (toiletCount, CompaireMissoins): reached by name until they join the house.
+    // Three shampoo bottles and the cream jar, the plunger, and the mission manager (toiletCount,
+    // CompaireMissoins), which is reached by name until it joins the house.
     Shampoo* ShampooScript1 = nullptr;
     Shampoo* ShampooScript2 = nullptr;
     Shampoo* ShampooScript3 = nullptr;
     Shampoo* ShampooScript4 = nullptr;
-    platform::Component* Vantuz = nullptr;
+    ::wumple::Vantuz* Vantuz = nullptr;
     platform::Component* managerMissions = nullptr;
 
     void Wash();

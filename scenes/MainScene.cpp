@@ -5,6 +5,7 @@
 #include "scenes/BedroomBuilder.h"
 #include "scenes/FeedingBuilder.h"
 #include "scenes/MoodBuilder.h"
+#include "scenes/ToiletBuilder.h"
 #include "store/ScoreCoinsMain.h"
 
 #include <string>
@@ -51,6 +52,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "rooms/Kaka.h"
 #include "rooms/MoveBath.h"
 #include "scenes/HouseBuilder.h"
 #include "scenes/SceneRegistry.h"
@@ -417,6 +419,7 @@ void WireSaves(Core& c) {
     all.Add(c.wallet, &ScoreCoinsMain::SavePrefsScore, "SavePrefsScore");
     all.Add(c.bedroom, &Bedroom::SavePrefsBedroom, "SavePrefsBedroom");
     all.Add(c.tutorialPrefs, &TutorialPrefs::SavePrefs, "SavePrefs");
+    if (c.kaka) all.Add(c.kaka, &Kaka::SavePrefsKaka, "SavePrefsKaka");
 }
 
 }  // namespace
@@ -439,6 +442,7 @@ void BuildMainScene(Scene& scene, const GameConfig& config) {
     BuildRewardMenuProgress(scene, kit, core, house.ageRewardPanel);
     BuildBedroom(scene, kit, core);
     BuildBath(scene, kit, core);
+    BuildToilet(scene, kit, core, house, tuning.timeToKaka);
     WireSaves(core);
     // After the others' saves: the food slots append theirs last.
     BuildFeeding(scene, kit, core, house);

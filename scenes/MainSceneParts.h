@@ -42,6 +42,7 @@ class MissionCoin;
 class CoinMenuAnim;
 class Gift;
 class AgeIconsProgressMenu;
+class Kaka;
 
 namespace main_scene {
 
@@ -77,6 +78,7 @@ struct Core {
     CoinMenuAnim* coinMenu = nullptr;
     Gift* gift = nullptr;
     AgeIconsProgressMenu* rewardMenuIcons = nullptr;
+    Kaka* kaka = nullptr;
 };
 
 platform::GameObject* Shape(platform::Scene& s, const std::string& name, platform::GameObject* parent,

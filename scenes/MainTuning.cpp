@@ -116,7 +116,7 @@ std::vector<std::string> AmountNames() {
 std::optional<MainTuning> ReadMainTuning(const toml::table& root, const std::string& source, std::string& error) {
     Reader rd{source, error};
     MainTuning t;
-    if (!rd.OnlyKnown(root, "", {"needs", "age", "amounts"})) return std::nullopt;
+    if (!rd.OnlyKnown(root, "", {"needs", "age", "amounts", "toilet"})) return std::nullopt;
 
     const toml::table* needs = rd.Section(root, "needs");
     if (!needs) return std::nullopt;
@@ -151,6 +151,12 @@ std::optional<MainTuning> ReadMainTuning(const toml::table& root, const std::str
         if (!rd.Float(*amounts, "amounts", name.c_str(), 0, false, 100, false, "need points", v)) return std::nullopt;
         t.amounts.emplace_back(name, v);
     }
+
+    const toml::table* toilet = rd.Section(root, "toilet");
+    if (!toilet) return std::nullopt;
+    if (!rd.OnlyKnown(*toilet, "toilet", {"timeToKaka"}) ||
+        !rd.Float(*toilet, "toilet", "timeToKaka", 0, true, kMaxMinutes * 60, false, "seconds", t.timeToKaka))
+        return std::nullopt;
     return t;
 }
 

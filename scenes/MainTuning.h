@@ -23,6 +23,8 @@ struct MainTuning {
     std::array<float, 13> stageMinutes{};  // age2 .. age14
     // [amounts]: every care amount of ParametrsMain but HungerNorm, by field name.
     std::vector<std::pair<std::string, float>> amounts;
+    // [toilet]: seconds away per dropping on the bathroom floor.
+    float timeToKaka = 0;
 };
 
 // Checks every value; nullopt with error = "FILE:LINE: what is wrong".

@@ -60,6 +60,7 @@ TEST(Tuning, ABrokenValueNamesItsLine) {
         {"age14 = 720.0", "age14 = 720.0\nage15 = 1.0", "unknown key age.age15", "age15"},
         {"AddToiletCount = 30.0", "AddToiletCount = -1", "amounts.AddToiletCount must be at least 0", "AddToiletCount"},
         {"[amounts]", "[amount]", "unknown key .amount", "[amount]"},
+        {"timeToKaka = 1800.0", "timeToKaka = 0", "toilet.timeToKaka must be above 0", "timeToKaka ="},
     };
     for (const Case& c : cases) {
         const std::string text = Replace(good, c.from, c.to);
