@@ -5,6 +5,7 @@
 #include "scenes/BedroomBuilder.h"
 #include "scenes/FeedingBuilder.h"
 #include "scenes/MoodBuilder.h"
+#include "scenes/TouchBuilder.h"
 #include "store/ScoreCoinsMain.h"
 
 #include <string>
@@ -442,6 +443,7 @@ void BuildMainScene(Scene& scene, const GameConfig& config) {
     WireSaves(core);
     // After the others' saves: the food slots append theirs last.
     BuildFeeding(scene, kit, core, house);
+    BuildTouch(scene, kit, core, house, tuning);
 }
 
 }  // namespace wumple

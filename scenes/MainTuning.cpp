@@ -116,7 +116,7 @@ std::vector<std::string> AmountNames() {
 std::optional<MainTuning> ReadMainTuning(const toml::table& root, const std::string& source, std::string& error) {
     Reader rd{source, error};
     MainTuning t;
-    if (!rd.OnlyKnown(root, "", {"needs", "age", "amounts"})) return std::nullopt;
+    if (!rd.OnlyKnown(root, "", {"needs", "age", "amounts", "touch"})) return std::nullopt;
 
     const toml::table* needs = rd.Section(root, "needs");
     if (!needs) return std::nullopt;
@@ -151,6 +151,14 @@ std::optional<MainTuning> ReadMainTuning(const toml::table& root, const std::str
         if (!rd.Float(*amounts, "amounts", name.c_str(), 0, false, 100, false, "need points", v)) return std::nullopt;
         t.amounts.emplace_back(name, v);
     }
+
+    const toml::table* touch = rd.Section(root, "touch");
+    if (!touch) return std::nullopt;
+    if (!rd.OnlyKnown(*touch, "touch", {"needTimetoReadTouch", "needTouchesToBad", "needTime"}) ||
+        !rd.Float(*touch, "touch", "needTimetoReadTouch", 0, true, 10, false, "seconds", t.needTimetoReadTouch) ||
+        !rd.Int(*touch, "touch", "needTouchesToBad", 2, 100, t.needTouchesToBad) ||
+        !rd.Float(*touch, "touch", "needTime", 0, true, 10, false, "seconds", t.needTime))
+        return std::nullopt;
     return t;
 }
 

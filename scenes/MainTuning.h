@@ -23,6 +23,10 @@ struct MainTuning {
     std::array<float, 13> stageMinutes{};  // age2 .. age14
     // [amounts]: every care amount of ParametrsMain but HungerNorm, by field name.
     std::vector<std::pair<std::string, float>> amounts;
+    // [touch]: the tap windows of the two touch components (seconds) and the taps that annoy.
+    float needTimetoReadTouch = 0;
+    int needTouchesToBad = 0;
+    float needTime = 0;
 };
 
 // Checks every value; nullopt with error = "FILE:LINE: what is wrong".
