@@ -6,6 +6,7 @@
 #include "content/models/ModelBuilder.h"
 #include "content/poses/Poses.h"
 #include "content/sound/SoundBank.h"
+#include "content/textures/TexturePatterns.h"
 #include "core/AgePlayer.h"
 #include "core/Wumple.h"
 #include "pet/Bedroom.h"
@@ -45,7 +46,7 @@ const std::vector<std::string> kBadTouchesSeat{"BadTouchSeat1"};
 const std::vector<std::string> kTouchStates{"BadTouch1", "BadTouch2", "BadTouchSeat1", "GoodTouch", "GoodTouchSeat",
                                             "LongTouch", "Dance1",    "Dance2",        "Dance3",    "Seat"};
 // The pet's feet rest on the basket's cushion; asleep it lies on the blanket.
-constexpr float kCushionTop = 0.03f;
+constexpr float kCushionTop = 0.13f;
 const Vec3 kBedLift{0, 0.06f, 0.1f};
 constexpr int kCanvasWidth = 1280, kCanvasHeight = 720;
 
@@ -88,11 +89,15 @@ GameObject* Point(Scene& s, GameObject* model, const std::string& name, Vec3 loc
 // A round wicker basket with a cushion: the pet's own spot in every room but the kitchen.
 GameObject* Basket(Scene& s, Kit& kit) {
     GameObject* basket = s.CreateObject("PetBasket");
-    auto wicker = content::ModelBuilder::MakeMaterial("pet_basket", Color::Hex(0xd9a66a), Shading::Lit, 0.25f);
-    auto cushion = content::ModelBuilder::MakeMaterial("pet_cushion", Color::Hex(0xffd1dc), Shading::Lit, 0.3f);
-    Shape(s, "Rim", basket, kit.meshes.Torus(0.5f, 0.06f), wicker, {0, 0.06f, 0}, {1, 1.2f, 0.8f});
-    Shape(s, "Cushion", basket, kit.meshes.Cylinder(0.47f, kCushionTop, 40), cushion, {0, kCushionTop * 0.5f, 0},
-          {1, 1, 0.8f});
+    auto wicker = content::ModelBuilder::MakeMaterial(
+        "pet_basket", Color::White(), Shading::Lit, 0.2f,
+        content::TexturePatterns::Checks(Color::Hex(0xe2b57e), Color::Hex(0xc28b55), 16, 64));
+    auto cushion = content::ModelBuilder::MakeMaterial(
+        "pet_cushion", Color::White(), Shading::Lit, 0.3f,
+        content::TexturePatterns::Dots(Color::Hex(0xffd6e0), Color::Hex(0xffffff), 6, 0.18f, 64));
+    Shape(s, "Wall", basket, kit.meshes.Cylinder(0.44f, 0.1f, 40), wicker, {0, 0.05f, 0});
+    Shape(s, "Rim", basket, kit.meshes.Torus(0.44f, 0.045f), wicker, {0, 0.1f, 0});
+    Shape(s, "Cushion", basket, kit.meshes.Ellipsoid({0.4f, 0.035f, 0.4f}), cushion, {0, 0.1f, 0});
     return basket;
 }
 
