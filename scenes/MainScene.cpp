@@ -6,6 +6,7 @@
 #include "scenes/FeedingBuilder.h"
 #include "scenes/MoodBuilder.h"
 #include "scenes/ToiletBuilder.h"
+#include "scenes/TouchBuilder.h"
 #include "store/ScoreCoinsMain.h"
 
 #include <string>
@@ -446,6 +447,7 @@ void BuildMainScene(Scene& scene, const GameConfig& config) {
     WireSaves(core);
     // After the others' saves: the food slots append theirs last.
     BuildFeeding(scene, kit, core, house);
+    BuildTouch(scene, kit, core, house, tuning);
 }
 
 }  // namespace wumple

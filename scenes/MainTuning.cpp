@@ -116,7 +116,7 @@ std::vector<std::string> AmountNames() {
 std::optional<MainTuning> ReadMainTuning(const toml::table& root, const std::string& source, std::string& error) {
     Reader rd{source, error};
     MainTuning t;
-    if (!rd.OnlyKnown(root, "", {"needs", "age", "amounts", "toilet"})) return std::nullopt;
+    if (!rd.OnlyKnown(root, "", {"needs", "age", "amounts", "toilet", "touch"})) return std::nullopt;
 
     const toml::table* needs = rd.Section(root, "needs");
     if (!needs) return std::nullopt;
@@ -156,6 +156,13 @@ std::optional<MainTuning> ReadMainTuning(const toml::table& root, const std::str
     if (!toilet) return std::nullopt;
     if (!rd.OnlyKnown(*toilet, "toilet", {"timeToKaka"}) ||
         !rd.Float(*toilet, "toilet", "timeToKaka", 0, true, kMaxMinutes * 60, false, "seconds", t.timeToKaka))
+        return std::nullopt;
+    const toml::table* touch = rd.Section(root, "touch");
+    if (!touch) return std::nullopt;
+    if (!rd.OnlyKnown(*touch, "touch", {"needTimetoReadTouch", "needTouchesToBad", "needTime"}) ||
+        !rd.Float(*touch, "touch", "needTimetoReadTouch", 0, true, 10, false, "seconds", t.needTimetoReadTouch) ||
+        !rd.Int(*touch, "touch", "needTouchesToBad", 2, 100, t.needTouchesToBad) ||
+        !rd.Float(*touch, "touch", "needTime", 0, true, 10, false, "seconds", t.needTime))
         return std::nullopt;
     return t;
 }

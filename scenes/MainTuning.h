@@ -25,6 +25,10 @@ struct MainTuning {
     std::vector<std::pair<std::string, float>> amounts;
     // [toilet]: seconds away per dropping on the bathroom floor.
     float timeToKaka = 0;
+    // [touch]: the tap windows of the two touch components (seconds) and the taps that annoy.
+    float needTimetoReadTouch = 0;
+    int needTouchesToBad = 0;
+    float needTime = 0;
 };
 
 // Checks every value; nullopt with error = "FILE:LINE: what is wrong".

@@ -12,7 +12,7 @@ using platform::Vec3;
 
 namespace {
 
-constexpr std::array<PoseClip, 10> kClips = {{
+constexpr std::array<PoseClip, 20> kClips = {{
     {"Idle", 2.0f, true},
     {"Walk", 1.0f, true},
     {"Sit", 2.0f, true},
@@ -23,6 +23,17 @@ constexpr std::array<PoseClip, 10> kClips = {{
     {"No", 1.2f, false},
     {"Sleep", 3.0f, true},
     {"Seat", 2.0f, true},
+    // Touch reactions: three dances, annoyed shakes standing and seated, and the strokes.
+    {"Dance1", 2.0f, true},
+    {"Dance2", 1.6f, true},
+    {"Dance3", 1.8f, true},
+    {"BadTouch", 1.0f, false},
+    {"BadTouch1", 1.2f, false},
+    {"BadTouch2", 1.4f, false},
+    {"BadTouchSeat1", 0.6f, false},
+    {"LongTouch", 1.6f, true},
+    {"GoodTouch", 1.6f, true},
+    {"GoodTouchSeat", 1.6f, true},
 }};
 
 bool SameName(std::string_view a, std::string_view b) {
@@ -268,6 +279,109 @@ PartPose Sleep(Part part, float /*p*/, float w) {
     return pose;
 }
 
+
+// Side to side: hops from foot to foot, the body rocking the other way, ears flying.
+PartPose DanceSway(Part part, float p, float w) {
+    PartPose pose;
+    Blink(pose, part, p);
+    float hop = std::abs(std::sin(2 * w));
+    float side = std::sin(2 * w);
+    switch (part) {
+        case Part::Model:
+            pose.position = {0.08f * side, 0.09f * hop, 0};
+            pose.rotation.z = -10.0f * side;
+            break;
+        case Part::Head: pose.rotation.z = 14.0f * side; break;
+        case Part::Tail: pose.rotation.y = 45.0f * std::sin(6 * w); break;
+        default: break;
+    }
+    if (IsLeg(part)) pose.rotation.z = SideOf(part) * 12.0f * side + (IsFront(part) ? -10.0f * hop : 0.0f);
+    if (IsEar(part)) pose.rotation.z = SideOf(part) * 20.0f * hop;
+    return pose;
+}
+
+// Up on the back legs, front trotters waving, turning half a round each way.
+PartPose DanceTwirl(Part part, float p, float w) {
+    PartPose pose;
+    Blink(pose, part, p);
+    float up = Pulse(w, 2);
+    switch (part) {
+        case Part::Model:
+            pose.rotation.x = -18.0f * up;
+            pose.rotation.y = 90.0f * std::sin(w);
+            pose.position.y = 0.05f * up + 0.04f * std::abs(std::sin(4 * w));
+            break;
+        case Part::Head: pose.rotation.x = 10.0f * up; break;
+        case Part::Tail: pose.rotation.y = 40.0f * std::sin(8 * w); break;
+        default: break;
+    }
+    if (IsLeg(part))
+        pose.rotation.x = IsFront(part) ? -60.0f * up + SideOf(part) * 20.0f * std::sin(6 * w) : 10.0f * up;
+    if (IsEar(part)) pose.rotation.x = -15.0f * up + 10.0f * std::sin(6 * w);
+    return pose;
+}
+
+// Annoyed: a stamp of the front feet, a hard shake of the head, ears flat back.
+PartPose Stamp(Part part, float p, float w, float shakes) {
+    PartPose pose;
+    float env = Pulse(w);
+    float shake = std::sin(w * shakes) * env;
+    float stamp = std::max(0.0f, std::sin(w * 3));
+    switch (part) {
+        case Part::Model: pose.position.y = -0.02f * stamp * env; break;
+        case Part::Body: pose.scale = {1 + 0.05f * env, 1 - 0.04f * env, 1 + 0.05f * env}; break;
+        case Part::Head:
+            pose.rotation.y = 26.0f * shake;
+            pose.rotation.x = 10.0f * env;
+            break;
+        case Part::Snout: pose.scale = {1 + 0.1f * env, 1 + 0.1f * env, 1}; break;
+        case Part::Tail: pose.scale = {0.8f, 0.8f, 0.8f}; break;
+        default: break;
+    }
+    if (IsLeg(part) && IsFront(part)) pose.rotation.x = -30.0f * stamp * env;
+    if (IsEar(part)) pose.rotation.x = -35.0f * env;
+    if (IsEye(part)) pose.scale.y = 1.0f - 0.5f * env;  // a cross squint
+    (void)p;
+    return pose;
+}
+
+// In a huff: turns its back on the player, looks over its shoulder, turns back.
+PartPose TurnAway(Part part, float p, float w) {
+    PartPose pose;
+    float away = Pulse(w);
+    switch (part) {
+        case Part::Model: pose.rotation.y = 150.0f * away; break;
+        case Part::Head: pose.rotation.y = -35.0f * Bump(p, 0.5f, 0.3f); break;
+        case Part::Tail: pose.rotation.y = 30.0f * std::sin(8 * w) * away; break;
+        default: break;
+    }
+    if (IsEar(part)) pose.rotation.x = -25.0f * away;
+    if (IsEye(part)) pose.scale.y = 1.0f - 0.4f * away;
+    return pose;
+}
+
+// Being stroked: eyes shut, leaning into the hand, a slow happy sway and a wagging tail.
+PartPose Stroked(Part part, float p, float w, bool inSeat) {
+    PartPose pose = inSeat ? Sitting(part, p, w, true) : PartPose{};
+    if (!inSeat) Breathe(pose, part, w, 0.02f);
+    float sway = std::sin(w);
+    switch (part) {
+        case Part::Model:
+            pose.rotation.z += 5.0f * sway;
+            if (!inSeat) pose.position.y -= 0.02f * (0.5f + 0.5f * std::sin(2 * w));
+            break;
+        case Part::Head:
+            pose.rotation.z += 12.0f * sway;
+            pose.rotation.x += -8.0f;
+            break;
+        case Part::Tail: pose.rotation.y = 35.0f * std::sin(6 * w); break;
+        default: break;
+    }
+    if (IsEar(part)) pose.rotation.x = 22.0f;
+    if (IsEye(part)) pose.scale.y = 0.18f;
+    return pose;
+}
+
 }  // namespace
 
 std::span<const PoseClip> PoseClips() { return kClips; }
@@ -306,7 +420,18 @@ PartPose EvaluatePose(std::string_view state, float time, float length, std::str
     if (s == "Eat") return Eat(part, p, w);
     if (s == "Cry") return Cry(part, p, w);
     if (s == "Happy") return Happy(part, p, w);
-    if (s == "Dance") return Dance(part, p, w);
+    if (s == "Dance" || s == "Dance1") return Dance(part, p, w);
+    if (s == "Dance2") return DanceSway(part, p, w);
+    if (s == "Dance3") return DanceTwirl(part, p, w);
+    if (s == "BadTouch" || s == "BadTouch1") return Stamp(part, p, w, s == "BadTouch" ? 3 : 4);
+    if (s == "BadTouch2") return TurnAway(part, p, w);
+    if (s == "BadTouchSeat1") {
+        PartPose seat = Sitting(part, p, w, true);
+        PartPose shake = Stamp(part, p, w, 3);
+        return {seat.position, seat.rotation + shake.rotation, Scale(seat.scale, shake.scale)};
+    }
+    if (s == "LongTouch" || s == "GoodTouch") return Stroked(part, p, w, false);
+    if (s == "GoodTouchSeat") return Stroked(part, p, w, true);
     if (s == "No") return No(part, p, w);
     if (s == "Sleep") return Sleep(part, p, w);
     return Idle(part, p, w);

@@ -122,9 +122,10 @@ TEST(Rooms, StartRoomFollowsTheSavedSleepAndButtonsSwitchRooms) {
         SCOPED_TRACE(b);
         g.rooms().needUpdateKitchenTriggerAnim = false;
         ASSERT_TRUE(nav.buttons[b]->GetComponentInChildren<Button>()->Click());
+        // The seated pet takes the kitchen's request in the next frame.
+        EXPECT_EQ(g.rooms().needUpdateKitchenTriggerAnim, entries[b] == kKitchen);
         g.Frames(1);
         EXPECT_THAT(g.Shown(), ElementsAre(entries[b]));
-        EXPECT_EQ(g.rooms().needUpdateKitchenTriggerAnim, entries[b] == kKitchen);
         for (std::size_t m = 0; m < 4; ++m) EXPECT_EQ(nav.markers[m]->activeSelf(), m == b);
     }
     g.Go(kHospital);
