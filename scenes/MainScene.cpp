@@ -4,6 +4,7 @@
 #include "scenes/BathBuilder.h"
 #include "scenes/BedroomBuilder.h"
 #include "scenes/FeedingBuilder.h"
+#include "scenes/HospitalBuilder.h"
 #include "scenes/MoodBuilder.h"
 #include "store/ScoreCoinsMain.h"
 
@@ -439,6 +440,7 @@ void BuildMainScene(Scene& scene, const GameConfig& config) {
     BuildRewardMenuProgress(scene, kit, core, house.ageRewardPanel);
     BuildBedroom(scene, kit, core);
     BuildBath(scene, kit, core);
+    BuildHospitalStay(scene, kit, core, house, tuning);
     WireSaves(core);
     // After the others' saves: the food slots append theirs last.
     BuildFeeding(scene, kit, core, house);

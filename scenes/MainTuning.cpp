@@ -116,7 +116,7 @@ std::vector<std::string> AmountNames() {
 std::optional<MainTuning> ReadMainTuning(const toml::table& root, const std::string& source, std::string& error) {
     Reader rd{source, error};
     MainTuning t;
-    if (!rd.OnlyKnown(root, "", {"needs", "age", "amounts"})) return std::nullopt;
+    if (!rd.OnlyKnown(root, "", {"needs", "age", "amounts", "hospital"})) return std::nullopt;
 
     const toml::table* needs = rd.Section(root, "needs");
     if (!needs) return std::nullopt;
@@ -151,6 +151,13 @@ std::optional<MainTuning> ReadMainTuning(const toml::table& root, const std::str
         if (!rd.Float(*amounts, "amounts", name.c_str(), 0, false, 100, false, "need points", v)) return std::nullopt;
         t.amounts.emplace_back(name, v);
     }
+
+    const toml::table* hospital = rd.Section(root, "hospital");
+    if (!hospital) return std::nullopt;
+    if (!rd.OnlyKnown(*hospital, "hospital", {"sickPrice", "timeInHospital"}) ||
+        !rd.Int(*hospital, "hospital", "sickPrice", 0, 100000, t.sickPrice) ||
+        !rd.Float(*hospital, "hospital", "timeInHospital", 0, true, 3600, false, "seconds", t.timeInHospital))
+        return std::nullopt;
     return t;
 }
 

@@ -23,6 +23,9 @@ struct MainTuning {
     std::array<float, 13> stageMinutes{};  // age2 .. age14
     // [amounts]: every care amount of ParametrsMain but HungerNorm, by field name.
     std::vector<std::pair<std::string, float>> amounts;
+    // [hospital]: coins a stay costs, and how long it lasts in seconds.
+    int sickPrice = 0;
+    float timeInHospital = 0;
 };
 
 // Checks every value; nullopt with error = "FILE:LINE: what is wrong".
