@@ -193,7 +193,7 @@ void Builder::Panel() {
 // Over the room buttons while the stay runs: the player sees the cure progress and cannot walk
 // out of the ward before it is done.
 void Builder::StayCard() {
-    GameObject* card = UiImage(s, "HospitalStay", c.canvas, {0.5f, 0}, {0, 10}, {560, 128}, Color::Hex(0xf2fbf7, 0.98f));
+    GameObject* card = UiImage(s, "HospitalStay", c.canvas, {0.5f, 0}, {0, 10}, {560, 128}, Color::Hex(0xf2fbf7));
     card->GetComponent<Image>()->sprite = kit.icons->Get("button_wide");
     Icon(s, kit, card, "Icon", "first_aid", {0, 0.5f}, {22, 0}, {84, 84});
     Text* label = UiText(s, "Label", card, {0, 1}, {120, -16}, {410, 44}, "Getting better...", 32);
