@@ -25,6 +25,16 @@ bool AddToIntField(platform::Component* c, std::string_view field, int delta) {
     return true;
 }
 
+bool SetBoolField(platform::Component* c, std::string_view field, bool value) {
+    if (!c) return false;
+    platform::Reflector r;
+    c->Reflect(r);
+    const platform::FieldInfo* f = r.FindField(field);
+    if (!f || f->kind != platform::FieldKind::Bool || !f->value) return false;
+    *static_cast<bool*>(f->value) = value;
+    return true;
+}
+
 platform::Component* ComponentOfType(const platform::GameObject* o, std::string_view typeName) {
     if (!o) return nullptr;
     for (const auto& c : o->components())

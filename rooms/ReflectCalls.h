@@ -18,6 +18,8 @@ namespace wumple {
 bool CallOperation(platform::Component* c, std::string_view op, const platform::OpArgs& args = {});
 // Adds `delta` to an int field; false when the component or the field is missing.
 bool AddToIntField(platform::Component* c, std::string_view field, int delta);
+// Sets a bool field; false when the component or the field is missing.
+bool SetBoolField(platform::Component* c, std::string_view field, bool value);
 // The first component of the object whose registered type is `typeName`, or null.
 platform::Component* ComponentOfType(const platform::GameObject* o, std::string_view typeName);
 

@@ -4,6 +4,7 @@
 #include "scenes/BathBuilder.h"
 #include "scenes/BedroomBuilder.h"
 #include "scenes/FeedingBuilder.h"
+#include "scenes/HospitalBuilder.h"
 #include "scenes/MoodBuilder.h"
 #include "scenes/ToiletBuilder.h"
 #include "scenes/TouchBuilder.h"
@@ -444,6 +445,7 @@ void BuildMainScene(Scene& scene, const GameConfig& config) {
     BuildBedroom(scene, kit, core);
     BuildBath(scene, kit, core);
     BuildToilet(scene, kit, core, house, tuning.timeToKaka);
+    BuildHospitalStay(scene, kit, core, house, tuning);
     WireSaves(core);
     // After the others' saves: the food slots append theirs last.
     BuildFeeding(scene, kit, core, house);

@@ -29,6 +29,9 @@ struct MainTuning {
     float needTimetoReadTouch = 0;
     int needTouchesToBad = 0;
     float needTime = 0;
+    // [hospital]: coins a stay costs, and how long it lasts in seconds.
+    int sickPrice = 0;
+    float timeInHospital = 0;
 };
 
 // Checks every value; nullopt with error = "FILE:LINE: what is wrong".

@@ -396,6 +396,19 @@ void Health(Canvas& c) {
               Soft(C(0xf2545b), 13, 51, 0.25f));
 }
 
+// A first-aid case: a red box with a white cross and a handle, the way to the hospital.
+void FirstAid(Canvas& c) {
+    c.Ring({32, 16}, 8, 4, C(0xc9d2dc));
+    c.RoundedRect({6, 18}, {58, 56}, 8, Soft(C(0xf2545b), 18, 56));
+    c.FillSdf({18, 22}, {46, 52},
+              [](Vec2 u) {
+                  return std::min(Canvas::RoundedRectSdf(u, {27, 24}, {37, 50}, 2.5f),
+                                  Canvas::RoundedRectSdf(u, {19, 32}, {45, 42}, 2.5f));
+              },
+              Soft(C(0xfff7f0), 24, 50, 0.2f));
+    Shine(c, {14, 25}, {4, 2.5f}, -20);
+}
+
 void StarIcon(Canvas& c) {
     c.Polygon(StarPoints({32, 34}, 28, 12), Soft(C(0xffc83d), 6, 60));
     Shine(c, {24, 24}, {4, 2.5f}, -30);
@@ -410,6 +423,7 @@ const std::map<std::string, Painter, std::less<>>& Painters() {
         {"toilet", Toilet},
         {"sleep", Moon},
         {"health", Health},
+        {"first_aid", FirstAid},
         {"coin", Coin},
         {"kitchen", Pot},
         {"bathroom", Bathtub},

@@ -41,6 +41,7 @@ TEST(Tuning, TheShippedAndTheQuickFilesCheckOut) {
     GameConfig quick;
     ASSERT_TRUE(LoadGameConfig(std::string(src) + "/data/quick.toml", quick, error)) << error;
     for (float minutes : quick.main->stageMinutes) EXPECT_LE(minutes, 1.0f) << "quick stages last at most a minute";
+    EXPECT_LT(quick.main->timeInHospital, t.timeInHospital) << "a quick stay is short";
 }
 
 TEST(Tuning, ABrokenValueNamesItsLine) {
@@ -61,6 +62,8 @@ TEST(Tuning, ABrokenValueNamesItsLine) {
         {"AddToiletCount = 30.0", "AddToiletCount = -1", "amounts.AddToiletCount must be at least 0", "AddToiletCount"},
         {"[amounts]", "[amount]", "unknown key .amount", "[amount]"},
         {"timeToKaka = 1800.0", "timeToKaka = 0", "toilet.timeToKaka must be above 0", "timeToKaka ="},
+        {"sickPrice = 25", "sickPrice = -1", "hospital.sickPrice must be from 0 to 100000, got -1", "sickPrice ="},
+        {"timeInHospital = 20.0", "timeInHospital = 0", "hospital.timeInHospital must be above 0", "timeInHospital ="},
     };
     for (const Case& c : cases) {
         const std::string text = Replace(good, c.from, c.to);

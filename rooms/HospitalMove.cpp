@@ -1,0 +1,120 @@
+#include "rooms/HospitalMove.h"
+
+#include <algorithm>
+
+#include "core/AgePlayer.h"
+#include "core/Wumple.h"
+#include "pet/GameSound.h"
+#include "platform/runtime/Services.h"
+#include "platform/runtime/Time.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Image.h"
+#include "rooms/ReflectCalls.h"
+
+namespace wumple {
+
+namespace {
+
+constexpr float kSignDegreesPerSecond = 90;
+
+void ShowAll(const std::vector<platform::GameObject*>& objects, bool shown) {
+    for (platform::GameObject* o : objects)
+        if (o) o->SetActive(shown);
+}
+
+}  // namespace
+
+void HospitalMove::PickButtonHospital() {
+    ShowAll(rooms, false);
+    if (hospitalRoom) hospitalRoom->SetActive(true);
+    ShowAll(disableObjList, false);
+    if (!isTimer && agePlayer) {
+        homePoses_.clear();
+        for (platform::GameObject* model : agePlayer->PlayerStages)
+            if (model) homePoses_.push_back({model, model->transform().localPosition, model->transform().localRotation});
+    }
+    isTimer = true;
+    ShowStaySigns(true);
+    PetInBed();
+}
+
+void HospitalMove::Healthy() {
+    if (hospitalRoom) hospitalRoom->SetActive(false);
+    if (livingRoom) livingRoom->SetActive(true);
+    ShowAll(disableObjList, true);
+    if (wumple) wumple->sick = 100;
+    // The ward's beeping loops: left on, it would follow the pet home.
+    if (gameSound) gameSound->HospitalStopAudio();
+    ShowStaySigns(false);
+    PetBackHome();
+}
+
+void HospitalMove::Update() {
+    if (isTimer)
+        TimerHospital += static_cast<float>(services().time->deltaTime);
+    else
+        TimerHospital = 0;
+    if (TimerHospital > timeInHospital) {
+        isTimer = false;
+        Healthy();
+        if (tutorialObject && tutorialObject->activeInHierarchy())
+            SetBoolField(ComponentOfType(tutorialObject, "TutorialNeedHospital"), "isFinishHospital", true);
+    }
+}
+
+void HospitalMove::LateUpdate() {
+    if (!isTimer) return;
+    PetInBed();
+    if (stayProgress) stayProgress->SetFillAmount(timeInHospital > 0 ? std::min(TimerHospital / timeInHospital, 1.0f) : 1);
+    if (treatmentSign) {
+        platform::Transform& t = treatmentSign->transform();
+        const float dt = static_cast<float>(services().time->deltaTime);
+        t.localRotation = platform::Quat::Euler(0, kSignDegreesPerSecond * dt, 0) * t.localRotation;
+    }
+}
+
+void HospitalMove::PetInBed() {
+    if (!hospitalBedPoint) return;
+    const platform::Transform& bed = hospitalBedPoint->transform();
+    for (const Pose& p : homePoses_) {
+        p.model->transform().SetPosition(bed.position());
+        p.model->transform().SetRotation(bed.rotation());
+    }
+}
+
+void HospitalMove::PetBackHome() {
+    for (const Pose& p : homePoses_) {
+        p.model->transform().localPosition = p.position;
+        p.model->transform().localRotation = p.rotation;
+    }
+    homePoses_.clear();
+}
+
+void HospitalMove::ShowStaySigns(bool shown) {
+    if (treatmentSign) treatmentSign->SetActive(shown);
+    if (stayPanel) stayPanel->SetActive(shown);
+    if (stayProgress) stayProgress->SetFillAmount(0);
+}
+
+void HospitalMove::Reflect(platform::Reflector& r) {
+    Component::Reflect(r);
+    r.Field("rooms", rooms);
+    r.Field("hospitalRoom", hospitalRoom);
+    r.Field("livingRoom", livingRoom);
+    r.Field("disableObjList", disableObjList);
+    r.Field("isTimer", isTimer);
+    r.Field("TimerHospital", TimerHospital);
+    r.Field("timeInHospital", timeInHospital);
+    r.Field("wumple", wumple);
+    r.Field("tutorialObject", tutorialObject);
+    r.Field("agePlayer", agePlayer);
+    r.Field("hospitalBedPoint", hospitalBedPoint);
+    r.Field("treatmentSign", treatmentSign);
+    r.Field("stayPanel", stayPanel);
+    r.Field("stayProgress", stayProgress);
+    r.Field("gameSound", gameSound);
+    r.Op("PickButtonHospital", this, &HospitalMove::PickButtonHospital);
+    r.Op("Healthy", this, &HospitalMove::Healthy);
+}
+
+}  // namespace wumple

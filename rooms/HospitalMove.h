@@ -1,0 +1,64 @@
+// A stay in the hospital: the house is hidden and the hospital room shown with the pet in its
+// bed; when the stay's time is up the pet is healthy again and back in the living room.
+#pragma once
+
+#include <vector>
+
+#include "platform/math/Math.h"
+#include "platform/scene/Component.h"
+
+namespace wumple::platform {
+class Image;
+}
+
+namespace wumple {
+
+class Wumple;
+class AgePlayer;
+class GameSound;
+
+class HospitalMove : public platform::Component {
+    WUMPLE_COMPONENT(HospitalMove)
+public:
+    std::vector<platform::GameObject*> rooms;  // hidden when the stay begins
+    platform::GameObject* hospitalRoom = nullptr;
+    platform::GameObject* livingRoom = nullptr;  // shown when the stay ends
+    std::vector<platform::GameObject*> disableObjList;  // hidden during the stay, shown after it
+    bool isTimer = false;  // a stay is running
+    float TimerHospital = 0;  // seconds spent in the hospital; 0 while no stay runs
+    float timeInHospital = 20;  // length of a stay, seconds
+    Wumple* wumple = nullptr;
+    platform::GameObject* tutorialObject = nullptr;
+
+    // What the player sees during the stay: every stage model lies at the bed point, a sign
+    // spins over the bed and a bar fills as the stay runs. Any of them may be null.
+    AgePlayer* agePlayer = nullptr;
+    platform::GameObject* hospitalBedPoint = nullptr;
+    platform::GameObject* treatmentSign = nullptr;
+    platform::GameObject* stayPanel = nullptr;
+    platform::Image* stayProgress = nullptr;
+    GameSound* gameSound = nullptr;  // its looping ward sound stops with the stay
+
+    void PickButtonHospital();
+    void Healthy();
+
+    void Update() override;
+    void LateUpdate() override;
+    void Reflect(platform::Reflector& r) override;
+
+private:
+    // Runs after every other frame step, so whatever places the pet elsewhere in Update is
+    // overruled while the stay lasts.
+    void PetInBed();
+    void PetBackHome();
+    void ShowStaySigns(bool shown);
+
+    struct Pose {
+        platform::GameObject* model;
+        platform::Vec3 position;
+        platform::Quat rotation;
+    };
+    std::vector<Pose> homePoses_;
+};
+
+}  // namespace wumple
