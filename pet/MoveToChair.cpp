@@ -16,7 +16,11 @@ bool Shown(const platform::GameObject* room) { return room && room->activeInHier
 void MoveToChair::MoveTo(platform::Vec3 p) { gameObject()->transform().SetPosition(p); }
 
 void MoveToChair::Update() {
-    if (Shown(hospitalRoom)) return;
+    // The hospital puts the pet in its own bed; the basket stays at home.
+    if (Shown(hospitalRoom)) {
+        if (basket) basket->SetActive(false);
+        return;
+    }
     if (Shown(kitchen)) {
         MoveTo(kitchenPoint);
         if (basket) basket->SetActive(false);

@@ -114,6 +114,7 @@ TEST(MainHospital, TheExactPriceBuysAStayThatEndsHealthyInTheLivingRoomFromAnyRo
         EXPECT_TRUE(g.Obj("Canvas/HospitalStay").activeInHierarchy());
         const Vec3 bed = g.stay().hospitalBedPoint->transform().position();
         EXPECT_LT((g.PetModel()->transform().position() - bed).Length(), 1e-3f) << "the pet lies in its bed";
+        EXPECT_FALSE(g.Obj("PetBasket").activeSelf()) << "the basket stays at home";
 
         // The room buttons lie under the stay's card: no walking out of the ward.
         g.TapObject(g.Obj("Canvas/RoomButtons/Room_kitchen/Button"));
