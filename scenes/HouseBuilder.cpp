@@ -614,7 +614,7 @@ void House::BuildBathroom() {
         Cyl(small, "Leg" + std::to_string(k), 0.025f, 0.22f, standMat, {k % 2 ? 0.26f : -0.26f, 0.11f, k / 2 ? 0.14f : -0.14f});
     Block(small, "Tub", {0.72f, 0.22f, 0.44f}, Mat("small_tub", Hex(0xffe08a), 0.35f), {0, 0.32f, 0}, {}, 0.08f);
     Block(small, "Water", {0.6f, 0.03f, 0.32f}, Mat("bath_water", Hex(0x9ed8f5), 0.4f), {0, 0.43f, 0}, {}, 0.015f);
-    parts.smallBathPoint = Marker(small, "SmallBathPoint", {0, 0.4f, 0});
+    parts.smallBathPoint = Marker(small, "SmallBathPoint", {0, 0.3f, 0});  // feet in the water
     small->SetActive(false);
 }
 
