@@ -17,7 +17,7 @@ void ShowAll(const std::vector<platform::GameObject*>& objects, bool show) {
 
 }  // namespace
 
-void EnableMenuAge::UpdateMenu() { ShowAll(deactivateMenu, agePlayer->age > 1); }
+void EnableMenuAge::UpdateMenu() { ShowAll(deactivateMenu, agePlayer->age > 1 && !hiddenByCloseUp); }
 
 void EnableMenuAge::Start() { UpdateMenu(); }
 
@@ -31,7 +31,7 @@ void EnableMenuAge::Update() {
         ShowAll(deactivateMenu, false);
         return;
     }
-    ShowAll(deactivateMenu, true);
+    ShowAll(deactivateMenu, !hiddenByCloseUp);
     if (tutorialWumple && tutorialWumple->FINISH_tutoial && age != last) {
         for (platform::Button* button : deactivateButtons)
             if (button) button->interactable = true;
@@ -60,6 +60,7 @@ void EnableMenuAge::Reflect(platform::Reflector& r) {
     r.Field("buttons", buttons);
     r.Field("a", a);
     r.Field("b", b);
+    r.Field("hiddenByCloseUp", hiddenByCloseUp);
     r.Field("agePlayer", agePlayer);
     r.Field("tutorialWumple", tutorialWumple);
     r.Op("UpdateMenu", this, &EnableMenuAge::UpdateMenu);

@@ -26,6 +26,8 @@ public:
     std::vector<platform::Button*> buttons;
     bool a = false;  // the last stage's switch-off has run
     bool b = false;  // the switch-on below the last stage has run
+    // Set while a close-up (the bath) owns the screen: the menus stay hidden, whatever the stage.
+    bool hiddenByCloseUp = false;
     AgePlayer* agePlayer = nullptr;
     TutorialWumple* tutorialWumple = nullptr;
 

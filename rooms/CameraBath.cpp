@@ -1,6 +1,7 @@
 #include "rooms/CameraBath.h"
 
 #include "core/AgePlayer.h"
+#include "core/EnableMenuAge.h"
 #include "core/Wumple.h"
 #include "pet/MainEmocions.h"
 #include "platform/render/Camera.h"
@@ -30,6 +31,8 @@ void CameraBath::MoveToBath() {
         mainCamera->gameObject()->transform().SetPosition(bathPos);
         mainCamera->fieldOfView = focalLenghtBath;
     }
+    // The room buttons go with the other menus: a room change would leave the camera here.
+    if (menus) menus->hiddenByCloseUp = true;
     Show(mainMenuCanvas, false);
     Show(cloudPointMain, false);
     Show(bathCanvas, true);
@@ -43,6 +46,7 @@ void CameraBath::MoveMainPos() {
         mainCamera->gameObject()->transform().SetPosition(startPos);
         mainCamera->fieldOfView = focalLengthStart;
     }
+    if (menus) menus->hiddenByCloseUp = false;
     Show(mainMenuCanvas, true);
     Show(cloudPointMain, true);
     Show(bathCanvas, false);
@@ -61,14 +65,6 @@ void CameraBath::Update() {
         Show(cloudDush, true);
         Show(cloudGubka, false);
         b = true;
-    }
-}
-
-void CameraBath::LateUpdate() {
-    // The stage menus show themselves every frame; the close-up keeps them away until it ends.
-    if (bathCanvas && bathCanvas->activeSelf()) {
-        Show(mainMenuCanvas, false);
-        Show(cloudPointMain, false);
     }
 }
 
@@ -91,6 +87,7 @@ void CameraBath::Reflect(platform::Reflector& r) {
     r.Field("agePlayer", agePlayer);
     r.Field("MainEmocions", MainEmocions);
     r.Field("gubkaFoam", gubkaFoam);
+    r.Field("menus", menus);
     r.Op("MoveToBath", this, &CameraBath::MoveToBath);
     r.Op("MoveMainPos", this, &CameraBath::MoveMainPos);
 }

@@ -16,6 +16,7 @@ class AgePlayer;
 class MainEmocions;
 class Gubka;
 class GubkaDragDrop;
+class EnableMenuAge;
 
 class CameraBath : public platform::Component {
     WUMPLE_COMPONENT(CameraBath)
@@ -38,13 +39,13 @@ public:
     AgePlayer* agePlayer = nullptr;
     ::wumple::MainEmocions* MainEmocions = nullptr;
     Gubka* gubkaFoam = nullptr;  // its bubble holder is emptied when the close-up ends
+    EnableMenuAge* menus = nullptr;  // told to keep the menus away while the close-up lasts
 
     void MoveToBath();
     void MoveMainPos();
 
     void Start() override;
     void Update() override;
-    void LateUpdate() override;
     void Reflect(platform::Reflector& r) override;
 };
 

@@ -75,6 +75,13 @@ void DragAndDropHandler::OnEndDrag(const platform::PointerEvent& e) {
     endPoint = {e.position.x, e.position.y, 0};
 }
 
+void DragAndDropHandler::OnDisable() {
+    StopHold();
+    draggingSlot = false;
+    if (newIconFood) scene().Destroy(newIconFood);
+    newIconFood = nullptr;
+}
+
 void DragAndDropHandler::Reflect(platform::Reflector& r) {
     Component::Reflect(r);
     r.Field("Draggable", Draggable);

@@ -42,6 +42,8 @@ public:
     void OnBeginDrag(const platform::PointerEvent& e) override;
     void OnDrag(const platform::PointerEvent& e) override;
     void OnEndDrag(const platform::PointerEvent& e) override;
+    // Hidden mid-drag: the hold and any icon of its own end with it.
+    void OnDisable() override;
     void Reflect(platform::Reflector& r) override;
 
 private:

@@ -9,6 +9,7 @@
 #include "platform/ui/PointerEvent.h"
 #include "platform/ui/RectTransform.h"
 #include "rooms/CurrentFood.h"
+#include "rooms/DragAndDropHandler.h"
 #include "rooms/FoodButton.h"
 #include "rooms/IconInstantiate.h"
 #include "rooms/TimerForEat.h"
@@ -26,6 +27,7 @@ platform::Vec2 FoodsMenu::ToCanvasUnits(Vec2 screen) const {
 
 void FoodsMenu::OnBeginDrag(const platform::PointerEvent&) {
     if (!IconInstantiate || !foodMenuParent) return;
+    if (holdToDrag && !holdToDrag->draggingSlot) return;
     if (newIconFood) scene().Destroy(newIconFood);
     newIconFood = scene().Instantiate(*IconInstantiate, foodMenuParent);
     newIconFood->SetActive(true);
@@ -55,6 +57,13 @@ void FoodsMenu::OnEndDrag(const platform::PointerEvent& e) {
         if (MainEmocions) MainEmocions->Oh();
         StartSequence(FoodFell());
     }
+    scene().Destroy(newIconFood);
+    newIconFood = nullptr;
+}
+
+void FoodsMenu::OnDisable() {
+    if (!newIconFood) return;
+    if (auto* icon = newIconFood->GetComponent<::wumple::IconInstantiate>()) icon->LetGo();
     scene().Destroy(newIconFood);
     newIconFood = nullptr;
 }
@@ -113,6 +122,7 @@ void FoodsMenu::Reflect(platform::Reflector& r) {
     r.Field("TimerForEat", TimerForEat);
     r.Field("foodButton", foodButton);
     r.Field("canvas", canvas);
+    r.Field("holdToDrag", holdToDrag);
     r.Op("AddHunger", this, &FoodsMenu::AddHunger);
 }
 

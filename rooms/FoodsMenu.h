@@ -16,6 +16,7 @@ class MainEmocions;
 class TimerForEat;
 class CurrentFood;
 class FoodButton;
+class DragAndDropHandler;
 
 class FoodsMenu : public platform::Component {
     WUMPLE_COMPONENT(FoodsMenu)
@@ -40,6 +41,8 @@ public:
     ::wumple::TimerForEat* TimerForEat = nullptr;
     ::wumple::FoodButton* foodButton = nullptr;
     platform::Canvas* canvas = nullptr;
+    // In a scrolling row: a quick drag scrolls the row; only a held press takes the food out.
+    ::wumple::DragAndDropHandler* holdToDrag = nullptr;
 
     void AddHunger(int count);
     platform::Sequence FoodFell();
@@ -48,6 +51,8 @@ public:
     void OnBeginDrag(const platform::PointerEvent& e) override;
     void OnDrag(const platform::PointerEvent& e) override;
     void OnEndDrag(const platform::PointerEvent& e) override;
+    // The menu went away mid-drag (another room): the icon goes, the food stays uneaten.
+    void OnDisable() override;
     void Reflect(platform::Reflector& r) override;
 
 private:

@@ -1,7 +1,10 @@
 #include "rooms/Gubka.h"
 
+#include <algorithm>
+
 #include "core/AgePlayer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/scene/GameObject.h"
@@ -48,18 +51,34 @@ platform::Sequence Gubka::PlaceBubble() {
     co_await platform::Wait(kBubbleDelay);
     if (parentBubble && bubbleObj && gubkaDragDrop && parentBubble->childCount() < kMaxBubbles) {
         platform::GameObject* bubble = scene().Instantiate(*bubbleObj, parentBubble);
-        // The contact point lies inside the pet's round body: lift the foam out towards the
-        // camera so that it sits on the skin the player sees.
-        platform::Vec3 at = gubkaDragDrop->pointCollision;
-        if (platform::Camera* cam = platform::Camera::Main(scene()))
-            at += (cam->gameObject()->transform().position() - at).Normalized() * kBubbleLift;
-        bubble->transform().SetPosition(at);
+        bubble->transform().SetPosition(FoamPoint(gubkaDragDrop->pointCollision, gameObject()->transform().position()));
         bubble->transform().SetRotation(platform::Quat::Identity());
+        // The lather thickens as the scrubbing goes on: later bubbles come out bigger.
+        const float done = gubkaDragDrop->needDistance > 0
+                               ? std::clamp(gubkaDragDrop->distance / gubkaDragDrop->needDistance, 0.0f, 1.0f)
+                               : 1.0f;
+        const float size = kFoamStart + (kFoamFull - kFoamStart) * done;
+        bubble->transform().localScale = {size, size, size};
         bubble->SetActive(true);
         scene().Destroy(bubble, kBubbleLife);
     }
     a = false;
     bubbleSeq_ = 0;
+}
+
+platform::Vec3 Gubka::FoamPoint(platform::Vec3 contact, platform::Vec3 sponge) {
+    platform::Camera* cam = platform::Camera::Main(scene());
+    if (!cam) return contact;
+    // The contact lies inside the pet's round body, wherever the sponge's deep reach happens to
+    // meet it. The foam goes where the player sees the sponge rub: where the line of sight
+    // through the sponge meets the pet's skin.
+    const platform::Vec3 eye = cam->gameObject()->transform().position();
+    const platform::Vec3 look = sponge - eye;
+    const float reach = look.Length();
+    platform::RaycastHit hit;
+    if (reach > 1e-4f && scene().physics().Raycast({eye, look / reach}, reach + 2, hit, kPetTag, false))
+        return hit.point - look / reach * kBubbleSink;
+    return contact + (eye - contact).Normalized() * kBubbleLift;
 }
 
 void Gubka::DestroyBubbles() {

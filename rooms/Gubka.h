@@ -20,7 +20,11 @@ class Gubka : public platform::Component {
 public:
     static constexpr std::size_t kMaxBubbles = 11;
     static constexpr float kBubbleDelay = 0.25f;
-    static constexpr float kBubbleLift = 0.22f;  // from the contact point towards the camera
+    static constexpr float kBubbleLift = 0.22f;  // towards the camera when the skin is not found
+    static constexpr float kBubbleSink = 0.02f;  // how deep a bubble sits in the skin
+    static constexpr float kFoamStart = 0.7f;    // bubble size at the first stroke ...
+    static constexpr float kFoamFull = 1.3f;     // ... and once the scrubbing is done
+    static constexpr const char* kPetTag = "PlayerBath";
     static constexpr float kBubbleLife = 30;
 
     platform::GameObject* bubbleObj = nullptr;     // the foam on the sponge; copied onto the pet
@@ -42,6 +46,7 @@ public:
 
 private:
     platform::Sequence PlaceBubble();
+    platform::Vec3 FoamPoint(platform::Vec3 contact, platform::Vec3 sponge);
     platform::SequenceId bubbleSeq_ = 0;
 };
 

@@ -27,6 +27,12 @@ void IconInstantiate::OnTriggerExit2D(platform::Collider2D& other) {
     SetYes(MainEmocions, false);
 }
 
+void IconInstantiate::LetGo() {
+    if (!isPlayerColl) return;
+    isPlayerColl = false;
+    SetYes(MainEmocions, false);
+}
+
 void IconInstantiate::Reflect(platform::Reflector& r) {
     Component::Reflect(r);
     r.Field("isPlayerColl", isPlayerColl);

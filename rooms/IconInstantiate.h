@@ -23,6 +23,9 @@ public:
     platform::AudioSource* audioSource = nullptr;  // the main sound source
     platform::AudioClipPtr gruntClip;
 
+    // The icon is taken away before it is dropped: the pet stops looking forward to it.
+    void LetGo();
+
     void OnTriggerEnter2D(platform::Collider2D& other) override;
     void OnTriggerExit2D(platform::Collider2D& other) override;
     void Reflect(platform::Reflector& r) override;

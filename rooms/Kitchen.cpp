@@ -7,6 +7,7 @@
 #include "platform/scene/Scene.h"
 #include "rooms/Kran.h"
 #include "rooms/Railing.h"
+#include "rooms/Tableware.h"
 
 namespace wumple {
 
@@ -19,11 +20,9 @@ void Kitchen::Kran() {
     if (GameSound) GameSound->KranWater();
 }
 
-void Kitchen::TableWare(platform::ClipPlayer* animation) {
+void Kitchen::TableWare(::wumple::Tableware* animation) {
     if (GameSound) GameSound->Tableware();
-    if (animation) animation->Play(animation->playAutomatically.empty() && !animation->clips.empty()
-                                       ? animation->clips.front().name
-                                       : animation->playAutomatically);
+    if (animation) animation->PlayAnimation();
 }
 
 void Kitchen::Railing(const std::string& strNameAnim) {
@@ -51,15 +50,15 @@ void Kitchen::Reflect(platform::Reflector& r) {
     r.Field("railing", railing);
     r.Op("Door", this, &Kitchen::Door);
     r.Op("Kran", this, &Kitchen::Kran);
-    // The clip player is named by its object (a path or a name), as a button's binding would name it.
+    // The tableware is named by its object (a path or a name), as a button's binding would name it.
     r.Op("TableWare", 1, [this](const platform::OpArgs& args, std::string& error) {
         platform::GameObject* o = scene().Find(args[0]);
-        auto* player = o ? o->GetComponent<platform::ClipPlayer>() : nullptr;
-        if (!player) {
-            error = "no clip player on '" + args[0] + "'";
+        auto* tableware = o ? o->GetComponent<::wumple::Tableware>() : nullptr;
+        if (!tableware) {
+            error = "no tableware on '" + args[0] + "'";
             return std::string();
         }
-        TableWare(player);
+        TableWare(tableware);
         return std::string();
     });
     r.Op("Railing", this, &Kitchen::Railing);

@@ -5,14 +5,11 @@
 
 #include "platform/scene/Component.h"
 
-namespace wumple::platform {
-class ClipPlayer;
-}
-
 namespace wumple {
 
 class Kran;
 class GameSound;
+class Tableware;
 
 class Kitchen : public platform::Component {
     WUMPLE_COMPONENT(Kitchen)
@@ -24,7 +21,7 @@ public:
 
     void Door();
     void Kran();
-    void TableWare(platform::ClipPlayer* animation);
+    void TableWare(::wumple::Tableware* animation);
     void Railing(const std::string& strNameAnim);
     void RailingSound(int indexAudioClip);
     void Mouse();

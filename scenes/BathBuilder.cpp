@@ -14,6 +14,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "rooms/Bathroom.h"
 #include "rooms/CameraBath.h"
@@ -34,12 +35,14 @@ namespace {
 // Scene values of the wash.
 constexpr float kNeedDistance = 4;
 constexpr float kZOffsetPlus = 0.35f;
-constexpr float kHoseRadius = 0.9f;
+constexpr float kHoseRadius = 1.2f;
 constexpr float kTimeDestroyBubble = 0.3f;
 constexpr float kShineTime = 2;
 constexpr float kCloseUpFov = 34;
-// Far enough back to take in the little bath in front as well.
-const Vec3 kCloseUpFromBath{0, 0.7f, 3.3f};
+// Low and far enough back that a pet in the little bath in front sits mid-screen, tub and all,
+// and a big one in the bath behind still shows whole.
+const Vec3 kCloseUpFromBath{0, 0.55f, 3.8f};
+const Vec3 kShowerStand{-2.0f, 0, 0.3f};  // in the room, left of and before the little bath
 
 MaterialPtr Mat(const std::string& name, Color col, float rim = 0.3f) {
     return content::ModelBuilder::MakeMaterial(name, col, Shading::Lit, rim);
@@ -49,6 +52,9 @@ GameObject* Hint(Scene& s, GameObject* parent, const std::string& name, Vec2 pos
     GameObject* o = UiImage(s, name, parent, {0.5f, 1}, pos, {520, 70}, Color::Hex(0xfff7f0, 0.95f));
     Text* t = UiText(s, "Text", o, {0.5f, 0.5f}, {0, 0}, {500, 60}, text, 30);
     t->color = Color::Hex(0x6b4a3b);
+    // A hint only reads: a press on it goes through to the shower or sponge behind.
+    o->GetComponent<Image>()->raycastTarget = false;
+    t->raycastTarget = false;
     o->SetActive(false);
     return o;
 }
@@ -115,8 +121,17 @@ void BuildBath(Scene& s, Kit& kit, Core& c) {
     drag->mainCamera = cam;
     drag->tutorialObject = age->tutorialObject;
     auto* foam = sponge->AddComponent<Gubka>();
-    GameObject* spongeFoam = Shape(s, "Foam", sponge, kit.meshes.Sphere(0.07f), Mat("foam", Color(1, 1, 1, 0.9f), 0.5f),
-                                   {0, 0.07f, 0});
+    // A heap of lather: one big bubble and a few small ones round it, bright against the pink skin.
+    GameObject* spongeFoam = s.CreateObject("Foam", sponge);
+    spongeFoam->transform().localPosition = {0, 0.07f, 0};
+    auto lather = Mat("foam", Color(1, 1, 1, 0.95f), 0.6f);
+    lather->emissionColor = Color(0.12f, 0.13f, 0.15f);
+    const struct {
+        Vec3 at;
+        float r;
+    } kLather[] = {{{0, 0, 0}, 0.07f}, {{0.065f, -0.015f, 0.01f}, 0.048f}, {{-0.06f, -0.01f, 0.015f}, 0.05f},
+                   {{0.015f, 0.055f, 0.005f}, 0.042f}, {{-0.03f, -0.045f, 0.03f}, 0.035f}};
+    for (const auto& b : kLather) Shape(s, "Bubble", spongeFoam, kit.meshes.Sphere(b.r), lather, b.at);
     Effect(s, spongeFoam, "Bubbles", {}, Color(1, 1, 1, 0.8f), 6, 0.15f, 0.05f)->playOnAwake = true;
     spongeFoam->SetActive(false);
     GameObject* holder = s.CreateObject("PetBubbles", room);
@@ -128,11 +143,19 @@ void BuildBath(Scene& s, Kit& kit, Core& c) {
     drag->gubka = foam;
     if (c.gameSound) c.gameSound->KupanieAudioSource = scrub;
 
-    // The shower head hangs from its hook over the tap end of the bath.
-    GameObject* hook = s.CreateObject("Gvozd", tub);
-    hook->transform().localPosition = {-0.8f, 1.45f, -0.3f};
-    GameObject* head = Shape(s, "Dush", tub, kit.meshes.Ellipsoid({0.09f, 0.06f, 0.09f}),
-                             Mat("shower_head", Color::Hex(0xe8eef5), 0.6f), {-0.8f, 1.3f, -0.25f});
+    // The shower head hangs on a stand by the little bath, in front of both baths: pulled over
+    // the pet, its water falls between the pet and the camera, where the player sees it.
+    GameObject* stand = s.CreateObject("ShowerStand", room);
+    stand->transform().localPosition = kShowerStand;
+    auto chrome = Mat("shower_chrome", Color::Hex(0xdde6ee), 0.6f);
+    Shape(s, "Foot", stand, kit.meshes.Cylinder(0.16f, 0.03f, 24), chrome, {0, 0.015f, 0});
+    Shape(s, "Pole", stand, kit.meshes.Cylinder(0.018f, 1.1f, 12), chrome, {0, 0.55f, 0});
+    Shape(s, "Arm", stand, kit.meshes.Cylinder(0.015f, 0.2f, 12), chrome, {0.1f, 1.08f, 0})
+        ->transform().localRotation = Quat::Euler({0, 0, 90});
+    GameObject* hook = s.CreateObject("Gvozd", stand);
+    hook->transform().localPosition = {0.2f, 1.03f, 0};
+    GameObject* head = Shape(s, "Dush", stand, kit.meshes.Ellipsoid({0.07f, 0.045f, 0.07f}),
+                             Mat("shower_head", Color::Hex(0x9fd0e6), 0.6f), {0.2f, 0.97f, 0});
     head->AddComponent<SphereCollider>()->radius = 0.1f;
     auto* headBody = head->AddComponent<Rigidbody>();
     headBody->useGravity = false;
@@ -141,10 +164,10 @@ void BuildBath(Scene& s, Kit& kit, Core& c) {
     showerSound->clip = kit.sounds.Get("Kran");
     showerSound->loop = true;
     auto* dush = head->AddComponent<Dush>();
-    ParticleEffect* water = Effect(s, head, "Water", {0, -0.05f, 0}, Color(0.7f, 0.88f, 1, 0.9f), 60, 1.6f, 0.04f);
+    ParticleEffect* water = Effect(s, head, "Water", {0, -0.05f, 0}, Color(0.6f, 0.82f, 1, 0.95f), 110, 1.6f, 0.05f);
     water->gameObject()->transform().localRotation = Quat::Euler({180, 0, 0});
-    water->spreadDegrees = 15;
-    ParticleEffect* shine = Effect(s, room, "Shine", {}, Color(1, 0.95f, 0.55f), 40, 0.7f, 0.08f);
+    water->spreadDegrees = 24;
+    ParticleEffect* shine = Effect(s, room, "Shine", {}, Color(1, 0.96f, 0.7f), 70, 0.8f, 0.13f);
     shine->spreadDegrees = 80;
     shine->gameObject()->SetActive(false);
     dush->gvozd = hook;
@@ -181,6 +204,7 @@ void BuildBath(Scene& s, Kit& kit, Core& c) {
     close->wumple = c.wumple;
     close->agePlayer = age;
     close->MainEmocions = c.emotions;
+    close->menus = c.menus;
     dush->cameraBath = close;
 
     // The wash button starts both halves of a wash.

@@ -17,6 +17,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/Text.h"
 #include "rooms/CurrentFood.h"
 #include "rooms/FoodButton.h"
@@ -24,6 +27,9 @@
 #include "rooms/Cereal.h"
 #include "rooms/ClipWobble.h"
 #include "rooms/DoorsTransform.h"
+#include "rooms/DragAndDropHandler.h"
+#include "rooms/DropFood.h"
+#include "rooms/SwipeFoodMenu.h"
 #include "rooms/Saucepan.h"
 #include "rooms/FoodsMenu.h"
 #include "rooms/IconInstantiate.h"
@@ -49,6 +55,13 @@ constexpr Food kFoods[] = {
     {"icecream", 20, Color(1.0f, 0.75f, 0.85f)}, {"cake", 25, Color(0.95f, 0.6f, 0.7f)},
 };
 constexpr float kSlot = 76, kGap = 8, kPad = 10;
+// The row shows five foods and a half, so the half one says there are more; the arrows glide it
+// a step at a time, a quick swipe scrolls it, and a press held a moment takes a food out.
+constexpr float kShownSlots = 5.5f;
+constexpr float kArrow = 44;
+constexpr float kBar = 8;
+constexpr float kArrowStep = 0.35f;  // scrollbar distance per arrow press
+constexpr float kGlideSpeed = 3.5f;  // glide progress per second: a step takes under a third of a second
 
 MaterialPtr Mat(const std::string& name, Color c) {
     return content::ModelBuilder::MakeMaterial(name, c, Shading::Lit, 0.2f);
@@ -224,15 +237,48 @@ void BuildFeeding(Scene& s, Kit& kit, Core& c, const HouseParts& house) {
     petRect->AddComponent<BoxCollider2D>()->isTrigger = true;
 
     // The row of slots, in view at the bottom above the room buttons; to the right, clear of
-    // the toy mouse on the kitchen floor.
-    const float width = float(std::size(kFoods)) * (kSlot + kGap) - kGap + 2 * kPad;
+    // the toy mouse on the kitchen floor. Arrows at both ends, the scrollbar under the foods.
+    const float contentWidth = float(std::size(kFoods)) * (kSlot + kGap) - kGap + 2 * kPad;
+    const float viewWidth = kShownSlots * (kSlot + kGap) + kPad;
+    const float height = kSlot + 2 * kPad;
+    const float width = viewWidth + 2 * (kArrow + 8);
     auto* row = panel->GetComponent<RectTransform>();
     row->anchorMin = row->anchorMax = row->pivot = {1, 0};
     row->anchoredPosition = {-24, 146};
-    row->sizeDelta = {width, kSlot + 2 * kPad};
-    GameObject* backing = UiImage(s, "Backing", panel, {0.5f, 0.5f}, {0, 0}, {width, kSlot + 2 * kPad},
+    row->sizeDelta = {width, height + kBar + 6};
+    GameObject* backing = UiImage(s, "Backing", panel, {0.5f, 0.5f}, {0, 0}, {width, height + kBar + 6},
                                   Color(1, 0.97f, 0.92f, 0.85f));
     backing->GetComponent<Image>()->raycastTarget = false;
+
+    GameObject* view = UiImage(s, "Foods", panel, {0.5f, 1}, {0, 0}, {viewWidth, height}, Color(1, 1, 1, 0));
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->horizontal = true;
+    scroll->vertical = false;
+    GameObject* content = s.CreateObject("Content", view);
+    scroll->content = Place(content, {0, 0.5f}, {0, 0}, {contentWidth, height});
+
+    GameObject* barObj = UiImage(s, "Scrollbar", panel, {0.5f, 0}, {0, 4}, {viewWidth - 2 * kPad, kBar},
+                                 Color::Hex(0xf3d9c6, 0.9f));
+    auto* bar = barObj->AddComponent<Scrollbar>();
+    bar->SetSize(viewWidth / contentWidth);
+    bar->onValueChanged.AddListener([scroll](float v) { scroll->SetNormalizedPosition({v, 0}); });
+    scroll->onValueChanged.AddListener([bar](Vec2 p) { bar->SetValueWithoutNotify(p.x); });
+
+    auto* swipe = panel->AddComponent<SwipeFoodMenu>();
+    swipe->scrollbar = bar;
+    swipe->changeValue = kArrowStep;
+    swipe->speed = kGlideSpeed;
+    for (int side = 0; side < 2; ++side) {
+        const bool left = side == 0;
+        GameObject* arrow = UiImage(s, left ? "ArrowLeft" : "ArrowRight", panel, {left ? 0.0f : 1.0f, 0.5f},
+                                    {left ? 6.0f : -6.0f, (kBar + 6) * 0.5f}, {kArrow, kSlot}, Color::White());
+        auto* image = arrow->GetComponent<Image>();
+        image->sprite = kit.icons->Get(left ? "arrow_left" : "arrow_right");
+        image->preserveAspect = true;
+        auto* button = arrow->AddComponent<Button>();
+        button->targetGraphic = image;
+        button->onClick.AddListener([swipe, left] { left ? swipe->ArrowLeft() : swipe->ArrowRight(); });
+    }
 
     // Dragged icons and the food-fell splash live on a layer over the whole canvas.
     GameObject* dragLayer = s.CreateObject("FoodDrag", canvas);
@@ -254,9 +300,9 @@ void BuildFeeding(Scene& s, Kit& kit, Core& c, const HouseParts& house) {
     splashImage->raycastTarget = false;
     splash->SetActive(false);
 
-    float x = kPad + kSlot * 0.5f - width * 0.5f;
+    float x = kPad;
     for (const Food& f : kFoods) {
-        GameObject* slot = UiImage(s, f.name, panel, {0.5f, 0.5f}, {x, 0}, {kSlot, kSlot}, Color(1, 1, 1, 0.9f));
+        GameObject* slot = UiImage(s, f.name, content, {0, 0.5f}, {x, 0}, {kSlot, kSlot}, Color(1, 1, 1, 0.9f));
         slot->GetComponent<Image>()->sprite = kit.icons->Get("button_round");
         x += kSlot + kGap;
         GameObject* pic = UiRect(s, "Icon", slot, {0.5f, 0.5f}, {0, 4}, {56, 56});
@@ -284,6 +330,14 @@ void BuildFeeding(Scene& s, Kit& kit, Core& c, const HouseParts& house) {
         menu->TimerForEat = timer;
         menu->foodButton = button;
         menu->canvas = canvasC;
+        // The slot decides between scrolling the row and taking the food out; feeding stays with
+        // the menu, which makes the icon, so this one makes none of its own.
+        slot->AddComponent<DropFood>();
+        auto* hold = slot->AddComponent<DragAndDropHandler>();
+        hold->scrollRect = scroll;
+        hold->foodButton = button;
+        hold->uiSounds = c.uiSounds;
+        menu->holdToDrag = hold;
         if (c.agePlayer) c.agePlayer->DisableScripts.push_back(menu);
         if (c.saveAll) c.saveAll->Add(button, &FoodButton::SavePrefs, "SavePrefs");
     }

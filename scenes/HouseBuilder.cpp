@@ -40,6 +40,7 @@
 #include "rooms/Railing.h"
 #include "rooms/RaycastEnable.h"
 #include "rooms/RoomNavBar.h"
+#include "rooms/Tableware.h"
 #include "rooms/TapArea.h"
 
 namespace wumple {
@@ -362,14 +363,26 @@ void House::BuildKitchen() {
         kitchen->Door();
     });
 
-    // Plates on the counter rattle when tapped.
+    // Tableware on the counter: the plate stack and the cups each rattle on their own when tapped.
     GameObject* plates = Group(room, "Plates", {-2.2f, 0.92f, kBackZ + 0.32f});
     auto plate = Mat("plate", Hex(0xfffdf8), 0.3f);
     auto plateBlue = Mat("plate_blue", Hex(0xa9d2f2), 0.3f);
-    for (int k = 0; k < 4; ++k) Cyl(plates, "Plate" + std::to_string(k), 0.17f, 0.025f, k % 2 ? plateBlue : plate, {0, 0.015f + 0.027f * float(k), 0});
-    Cyl(plates, "Cup", 0.05f, 0.09f, Mat("cup", Hex(0xf7a9c4), 0.3f), {0.23f, 0.045f, 0.05f});
-    ClipPlayer* platesClip = Wobble(plates, "Rattle", 0.6f, {0, 0, 1}, 6, 0.02f);
-    Tap(plates, {0.42f, 0.2f, 0.36f}, {0.04f, 0.08f, 0}, [kitchen, platesClip] { kitchen->TableWare(platesClip); });
+    for (int k = 0; k < 5; ++k)
+        Cyl(plates, "Plate" + std::to_string(k), 0.19f, 0.025f, k % 2 ? plateBlue : plate, {0, 0.015f + 0.027f * float(k), 0});
+    Wobble(plates, "Rattle", 0.6f, {0, 0, 1}, 6, 0.02f);
+    auto* platesWare = plates->AddComponent<Tableware>();
+    Tap(plates, {0.42f, 0.2f, 0.4f}, {0, 0.08f, 0}, [kitchen, platesWare] { kitchen->TableWare(platesWare); });
+    GameObject* cups = Group(room, "Cups", {-1.25f, 0.92f, kBackZ + 0.3f});
+    const Color cupColors[] = {Hex(0xf7a9c4), Hex(0xffd98a)};
+    for (int k = 0; k < 2; ++k) {
+        GameObject* cup = Group(cups, "Cup" + std::to_string(k), {0.12f * float(k), 0, 0.05f * float(k)});
+        auto mat = Mat("cup" + std::to_string(k), cupColors[k], 0.3f);
+        Cyl(cup, "Body", 0.055f, 0.1f, mat, {0, 0.05f, 0});
+        Part(cup, "Handle", m.Torus(0.03f, 0.008f), mat, {0.06f, 0.055f, 0}, {90, 0, 0});
+    }
+    Wobble(cups, "Clink", 0.5f, {0, 0, 1}, 10, 0.03f);
+    auto* cupsWare = cups->AddComponent<Tableware>();
+    Tap(cups, {0.3f, 0.16f, 0.2f}, {0.06f, 0.06f, 0.02f}, [kitchen, cupsWare] { kitchen->TableWare(cupsWare); });
 
     // The utensil rail above the oven: each utensil clinks its own note.
     GameObject* rail = Group(room, "Railing", {-1.95f, 1.62f, kBackZ + 0.07f});
@@ -614,7 +627,7 @@ void House::BuildBathroom() {
         Cyl(small, "Leg" + std::to_string(k), 0.025f, 0.22f, standMat, {k % 2 ? 0.26f : -0.26f, 0.11f, k / 2 ? 0.14f : -0.14f});
     Block(small, "Tub", {0.72f, 0.22f, 0.44f}, Mat("small_tub", Hex(0xffe08a), 0.35f), {0, 0.32f, 0}, {}, 0.08f);
     Block(small, "Water", {0.6f, 0.03f, 0.32f}, Mat("bath_water", Hex(0x9ed8f5), 0.4f), {0, 0.43f, 0}, {}, 0.015f);
-    parts.smallBathPoint = Marker(small, "SmallBathPoint", {0, 0.4f, 0});
+    parts.smallBathPoint = Marker(small, "SmallBathPoint", {0, 0.3f, 0});  // feet in the water
     small->SetActive(false);
 }
 

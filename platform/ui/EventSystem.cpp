@@ -13,6 +13,7 @@
 #include "platform/ui/PhysicsRaycaster.h"
 #include "platform/ui/PointerEvent.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 
 namespace wumple::platform {
 
@@ -58,6 +59,7 @@ bool HierarchyBefore(const GameObject* a, const GameObject* b) {
 GameObject* EventSystem::HitTree(GameObject* o, const UiPlacement& parent, Vec2 point, bool isRoot) const {
     if (!o->activeInHierarchy()) return nullptr;
     UiPlacement here = parent;
+    bool clips = false;
     if (!isRoot) {
         // Type names rather than casts: this runs for every UI object on every pointer sample.
         for (auto& c : o->components()) {
@@ -66,11 +68,15 @@ GameObject* EventSystem::HitTree(GameObject* o, const UiPlacement& parent, Vec2 
             if (type == Canvas::kTypeName) return nullptr;
             if (type == RectTransform::kTypeName && !c->isDestroyed())
                 here.units = static_cast<const RectTransform*>(c.get())->RectIn(parent.units);
+            if (type == ScrollRect::kTypeName && !c->isDestroyed()) clips = true;
         }
     }
+    // A scrolling view shows its content only inside its own rect: what is scrolled out of it
+    // is not there to press.
     const auto& kids = o->children();
-    for (std::size_t i = kids.size(); i-- > 0;)
-        if (GameObject* hit = HitTree(kids[i].get(), here, point, false)) return hit;
+    if (!clips || here.ScreenRect().Contains(point))
+        for (std::size_t i = kids.size(); i-- > 0;)
+            if (GameObject* hit = HitTree(kids[i].get(), here, point, false)) return hit;
     auto it = graphics_.find(o);
     if (it == graphics_.end()) return nullptr;
     Rect screen = here.ScreenRect();

@@ -350,6 +350,8 @@ TEST(Rooms, TapAreasAnswerWithTheirSoundAndAnimation) {
         {kKitchen, "House/Kitchen/Railing/Utensil0", {"Tableware2"}, "House/Kitchen/Railing", "Swing"},
         {kKitchen, "House/Kitchen/Railing/Utensil2", {"Tableware3"}, "House/Kitchen/Railing", "Swing"},
         {kKitchen, "House/Kitchen/Plates", {"Tableware1"}, "House/Kitchen/Plates", "Rattle"},
+        // Each piece of tableware plays its own clip; the sounds go on down the one list.
+        {kKitchen, "House/Kitchen/Cups", {"Tableware2"}, "House/Kitchen/Cups", "Clink"},
         {kKitchen, "House/Kitchen/ToyMouse", {"Mouse1"}, "House/Kitchen/ToyMouse", "Squeak"},
         {kKitchen, "House/Kitchen/Oven/DoorHinge/Door", {"DoorOpenAudio"}, "", ""},
         {kKitchen, "House/Kitchen/Sink/Kran", {"Kran"}, "", ""},

@@ -11,9 +11,13 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
 #include "rooms/ChangeRoom.h"
 #include "rooms/CurrentFood.h"
 #include "rooms/DoorsTransform.h"
+#include "rooms/DragAndDropHandler.h"
+#include "rooms/SwipeFoodMenu.h"
 #include "rooms/FoodButton.h"
 #include "rooms/Cereal.h"
 #include "rooms/FoodCook.h"
@@ -49,7 +53,15 @@ struct Kitchen : MainGame {
         EXPECT_NE(o, nullptr) << path;
         return *o;
     }
-    GameObject& Slot(const char* food) { return *Obj("Canvas/FoodMenu").Find(food); }
+    GameObject& Slot(const char* food) { return *Obj("Canvas/FoodMenu/Foods/Content").Find(food); }
+    Rect ViewRect() { return Obj("Canvas/FoodMenu/Foods").GetComponent<RectTransform>()->ScreenRect(); }
+    ScrollRect& row() { return *Obj("Canvas/FoodMenu/Foods").GetComponent<ScrollRect>(); }
+    // Scrolls the row to the end that has the food, if it is not in view.
+    void Reveal(const char* food) {
+        if (ViewRect().Contains(Centre(Slot(food)))) return;
+        row().SetNormalizedPosition({Centre(Slot(food)).x > ViewRect().x ? 1.0f : 0.0f, 0});
+        Frames(1);
+    }
     GameObject& holder() { return Obj("CurrentFood/FoodHolder"); }
     MainEmocions& moods() { return Get<MainEmocions>(); }
     Vec2 Centre(const GameObject& o) {
@@ -58,12 +70,17 @@ struct Kitchen : MainGame {
         return p;
     }
     Vec2 PetPoint() { return Centre(Obj("Canvas/PlayerColliderFood")); }
-    // Presses on the slot, moves over several frames to `to`, and lets go there.
-    void Drag(const char* food, Vec2 to) { DragFrom(Centre(Slot(food)), to); }
-    void DragFrom(Vec2 from, Vec2 to) {
+    // Presses on the slot and holds it a moment (the row would scroll otherwise), moves over
+    // several frames to `to`, and lets go there.
+    void Drag(const char* food, Vec2 to) {
+        Reveal(food);
+        DragFrom(Centre(Slot(food)), to, DragAndDropHandler::kHoldSeconds + 0.05);
+    }
+    void DragFrom(Vec2 from, Vec2 to, double hold = 0) {
         Input& in = engine->input();
         in.QueuePointer(PointerAction::Down, from);
         Frames(1);
+        Seconds(hold);
         constexpr int kSteps = 8;
         for (int k = 1; k <= kSteps; ++k) {
             in.QueuePointer(PointerAction::Move, from + (to - from) * (float(k) / kSteps));
@@ -85,7 +102,7 @@ TEST(MainFeeding, TheFoodRowIsShownInTheKitchenAboveTheRoomButtons) {
     EXPECT_LE(row.y + row.height, bar.y);  // pixels, y down: the row ends above the bar
     EXPECT_GE(row.x, 0);
     EXPECT_LE(row.x + row.width, screen.x);
-    EXPECT_EQ(menu.childCount(), 9u);  // the backing and eight slots
+    EXPECT_EQ(g.Obj("Canvas/FoodMenu/Foods/Content").childCount(), 8u);
     // The pet's food collider covers the pet as the camera shows it.
     const Rect petRect = g.Obj("Canvas/PlayerColliderFood").GetComponent<RectTransform>()->ScreenRect();
     Camera* cam = Camera::Main(g.scene());
@@ -115,6 +132,100 @@ TEST(MainFeeding, AFoodDraggedOntoThePetIsEatenAtTheTable) {
     g.Seconds(2);
     g.Drag("cake", g.PetPoint());
     EXPECT_NEAR(g.pet().hunger, 75, 0.1);
+}
+
+TEST(MainFeeding, TheFoodRowGlidesByItsArrowsScrollsByASwipeAndGivesAFoodOnlyToAHeldPress) {
+    Kitchen g;
+    g.StartInKitchen(50);
+    const Rect view = g.ViewRect();
+    EXPECT_TRUE(view.Contains(g.Centre(g.Slot("apple"))));
+    EXPECT_FALSE(view.Contains(g.Centre(g.Slot("cake"))));  // the foods do not all fit
+    auto& bar = *g.Obj("Canvas/FoodMenu/Scrollbar").GetComponent<Scrollbar>();
+    auto& swipe = *g.Obj("Canvas/FoodMenu").GetComponent<SwipeFoodMenu>();
+
+    // An arrow glides the row a step over a few frames rather than jumping; a glide stops just
+    // short of its step (its last frame writes nothing).
+    auto press = [&](const char* arrow) {
+        g.Tap(g.Centre(g.Obj((std::string("Canvas/FoodMenu/") + arrow).c_str())));
+        g.Frames(2);
+    };
+    press("ArrowRight");
+    EXPECT_GT(bar.value(), 0);
+    EXPECT_LT(bar.value(), swipe.changeValue * 0.5f);
+    g.Seconds(0.5);
+    EXPECT_NEAR(bar.value(), swipe.changeValue, 0.01);
+    EXPECT_NEAR(g.row().normalizedPosition().x, bar.value(), 1e-4);
+    for (int k = 0; k < 3; ++k) {
+        press("ArrowRight");
+        g.Seconds(0.5);
+    }
+    EXPECT_FLOAT_EQ(bar.value(), 1);  // the bar keeps itself within 0..1
+    EXPECT_TRUE(view.Contains(g.Centre(g.Slot("cake"))));
+    press("ArrowLeft");
+    g.Seconds(0.5);
+    EXPECT_NEAR(bar.value(), 1 - swipe.changeValue, 0.01);
+
+    // A quick swipe across the foods scrolls the row, and the bar follows; no food comes out.
+    const float before = g.row().normalizedPosition().x;
+    const Vec2 milk = g.Centre(g.Slot("milk"));
+    g.DragFrom(milk, milk + Vec2{120, -10});
+    EXPECT_LT(g.row().normalizedPosition().x, before);
+    EXPECT_NEAR(bar.value(), g.row().normalizedPosition().x, 1e-4);
+    EXPECT_EQ(g.Obj("Canvas/FoodDrag").childCount(), 2u);  // no icon left behind
+    EXPECT_NEAR(g.pet().hunger, 50, 0.1);
+
+    // A food scrolled out of the row is not there to take, though its slot lies on screen.
+    g.row().SetNormalizedPosition({1, 0});
+    g.Frames(1);
+    const Vec2 apple = g.Centre(g.Slot("apple"));
+    ASSERT_FALSE(view.Contains(apple));
+    ASSERT_GT(apple.x, 0);
+    g.DragFrom(apple, g.PetPoint(), DragAndDropHandler::kHoldSeconds + 0.05);
+    EXPECT_NEAR(g.pet().hunger, 50, 0.1);
+    EXPECT_EQ(g.holder().childCount(), 0u);
+
+    // Held a moment, a food in view comes out and feeds.
+    g.Drag("cake", g.PetPoint());
+    EXPECT_NEAR(g.pet().hunger, 75, 0.1);
+}
+
+TEST(MainFeeding, ARoomChangeMidDragTakesTheIconAwayAndFeedsNothing) {
+    Kitchen g;
+    g.StartInKitchen(50);
+    FoodButton& apple = *g.Slot("apple").GetComponent<FoodButton>();
+    const int stock = apple.countProduct;
+    Input& in = g.engine->input();
+    const Vec2 from = g.Centre(g.Slot("apple")), to = g.PetPoint();
+    in.QueuePointer(PointerAction::Down, from);
+    g.Frames(1);
+    g.Seconds(DragAndDropHandler::kHoldSeconds + 0.05);
+    for (int k = 1; k <= 8; ++k) {
+        in.QueuePointer(PointerAction::Move, from + (to - from) * (float(k) / 8));
+        g.Frames(1);
+    }
+    ASSERT_EQ(g.Obj("Canvas/FoodDrag").childCount(), 3u);  // the icon, over the pet
+    ASSERT_TRUE(g.moods().CurrentAnimator->GetBool("Yes"));
+
+    // Another room, from the console or a button, while the finger is still down.
+    g.Get<ChangeRoom>().ChangeRoomObj(4);
+    g.Frames(1);
+    EXPECT_EQ(g.Obj("Canvas/FoodDrag").childCount(), 2u);
+    EXPECT_EQ(g.Slot("apple").GetComponent<FoodsMenu>()->newIconFood, nullptr);
+    EXPECT_FALSE(g.moods().CurrentAnimator->GetBool("Yes"));
+    in.QueuePointer(PointerAction::Move, to + Vec2{5, 0});
+    g.Frames(1);
+    in.QueuePointer(PointerAction::Up, to);
+    g.Frames(1);
+    EXPECT_NEAR(g.pet().hunger, 50, 0.1);
+    EXPECT_EQ(g.holder().childCount(), 0u);
+    EXPECT_EQ(apple.countProduct, stock);
+    EXPECT_FALSE(g.Obj("Canvas/FoodDrag/FoodBreak").activeSelf());
+
+    // Back in the kitchen the menu feeds as before.
+    g.Get<ChangeRoom>().ChangeRoomObj(0);
+    g.Frames(1);
+    g.Drag("apple", g.PetPoint());
+    EXPECT_NEAR(g.pet().hunger, 60, 0.1);
 }
 
 TEST(MainFeeding, AFoodDroppedBesideThePetFallsAndFeedsNothing) {

@@ -144,6 +144,13 @@ TEST(Widgets, ScrollRectDragsItsContentWithinRange) {
     EXPECT_NEAR(content->ScreenRect().y, -100, 1e-3f);
     scroll->SetNormalizedPosition({0, 7});
     EXPECT_NEAR(scroll->normalizedPosition().y, 1, 1e-4f);
+
+    // Content scrolled out of the view takes no presses: the item now lies above the view.
+    scroll->SetNormalizedPosition({0, 0.5f});  // the item spans y -100..200, the view 100..300
+    t.Tap({200, 50});
+    EXPECT_EQ(clicks, 0);
+    t.Tap({200, 150});
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "app/ScriptRunner.h"
 #include "core/MainSceneFixture.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Geometry.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
 #include "rooms/CameraBath.h"
 #include "rooms/ChangeRoom.h"
@@ -87,14 +89,35 @@ TEST(Wash, ScrubRinseAndSparkleRaiseTheToiletNeed) {
         EXPECT_TRUE(close.cloudGubka->activeSelf());
         EXPECT_FALSE(g.scene().Find("Canvas/MainMenu")->activeSelf());
         g.Frames(30);
+        // The menus stay away for the whole close-up, the room buttons with them.
         EXPECT_FALSE(g.scene().Find("Canvas/MainMenu")->activeSelf());
+        EXPECT_FALSE(g.scene().Find("Canvas/RoomButtons")->activeSelf());
         g.pet().toilet = start;  // the needs drain while we play; pin the starting value
 
         auto& drag = g.Get<GubkaDragDrop>();
         Vec2 p = g.Rub(g.At("House/Bathroom/Bath/Gubka"), g.PetOnScreen(), [&] { return drag.isReadyDush; });
         ASSERT_TRUE(drag.isReadyDush) << drag.distance;
-        EXPECT_GT(g.Bubbles(), 0u);
+        EXPECT_GT(g.Bubbles(), 1u);
         EXPECT_LE(g.Bubbles(), Gubka::kMaxBubbles);
+        {
+            // The foam sits on the skin the camera sees, and the lather thickens as it goes.
+            GameObject* holder = g.scene().Find("House/Bathroom/PetBubbles");
+            const Vec3 eye = cam->gameObject()->transform().position();
+            auto* body = g.Shown()->GetComponent<SphereCollider>();
+            ASSERT_NE(body, nullptr);
+            WorldShape shape;
+            ASSERT_TRUE(body->GetWorldShape(shape));
+            const Vec3 centre = shape.center;
+            const float radius = shape.radius;
+            for (std::size_t k = 0; k < holder->childCount(); ++k) {
+                const Vec3 at = holder->child(k)->transform().position();
+                EXPECT_NEAR((at - centre).Length(), radius, 0.05f) << k;
+                EXPECT_LT((at - eye).Length(), (centre - eye).Length()) << k;
+            }
+            const float first = holder->child(0)->transform().localScale.x;
+            const float last = holder->child(holder->childCount() - 1)->transform().localScale.x;
+            EXPECT_GT(last, first);
+        }
         g.Up(p);
         g.Frames(1);
         EXPECT_TRUE(close.cloudDush->activeSelf());
@@ -103,7 +126,7 @@ TEST(Wash, ScrubRinseAndSparkleRaiseTheToiletNeed) {
 
         auto& dush = g.Get<Dush>();
         g.pet().toilet = start;
-        p = g.Rub(g.At("House/Bathroom/Bath/Dush"), g.PetOnScreen(), [&] { return dush.isShine; });
+        p = g.Rub(g.At("House/Bathroom/ShowerStand/Dush"), g.PetOnScreen(), [&] { return dush.isShine; });
         ASSERT_TRUE(dush.isShine);
         EXPECT_TRUE(dush.isWashingDush);
         EXPECT_NEAR(g.pet().toilet, after, 0.05f);
@@ -116,6 +139,7 @@ TEST(Wash, ScrubRinseAndSparkleRaiseTheToiletNeed) {
         EXPECT_EQ(cam->gameObject()->transform().position(), roomView);
         EXPECT_FALSE(close.cloudWash->activeSelf());
         EXPECT_TRUE(g.scene().Find("Canvas/MainMenu")->activeSelf());
+        EXPECT_TRUE(g.scene().Find("Canvas/RoomButtons")->activeSelf());
         EXPECT_NEAR(g.pet().toilet, after, 0.5f);
     }
 }
