@@ -1,7 +1,9 @@
 // The save-hook pattern of every persistent component: when the app is paused, loses focus or
 // quits, write this component's keys and flush the store; when it resumes (pause ended or
 // focus regained), OnResumed runs. One interruption may deliver both the pause and the focus
-// event; a save writes the current values, so running it twice stores the same state.
+// event; a save writes the current values, so running it twice stores the same state. A resume
+// with no leave before it (a window shown with focus, a second focus event) has nothing to catch
+// up: the values in memory are newer than the save, so it is ignored.
 #pragma once
 
 #include "platform/prefs/PrefsStore.h"
@@ -12,18 +14,8 @@ namespace wumple {
 
 class SavesOnLeave : public platform::Component {
 public:
-    void OnApplicationPause(bool paused) override {
-        if (paused)
-            SaveAndFlush();
-        else
-            OnResumed();
-    }
-    void OnApplicationFocus(bool focused) override {
-        if (focused)
-            OnResumed();
-        else
-            SaveAndFlush();
-    }
+    void OnApplicationPause(bool paused) override { paused ? Leave() : Resume(); }
+    void OnApplicationFocus(bool focused) override { focused ? Resume() : Leave(); }
     void OnApplicationQuit() override { SaveAndFlush(); }
 
 protected:
@@ -34,6 +26,18 @@ protected:
         SaveForLeave();
         if (platform::PrefsStore* prefs = services().prefs) prefs->Save();
     }
+
+private:
+    void Leave() {
+        SaveAndFlush();
+        left_ = true;
+    }
+    void Resume() {
+        if (!left_) return;
+        left_ = false;
+        OnResumed();
+    }
+    bool left_ = false;
 };
 
 }  // namespace wumple

@@ -122,6 +122,29 @@ TEST(Saving, ReturningFromAPauseCatchesUpOnTheNeedsAndTheStageTimer) {
     }
 }
 
+TEST(Saving, AReturnWithNoLeaveBeforeItKeepsWhatHappenedSinceTheLastSave) {
+    // A window shown with focus, or a second focus event after a pause, is not a return: the
+    // wash done since the last save must not be rolled back to the saved values.
+    MainGame g;
+    g.SaveStage(5, 80);
+    g.prefs->SetFloat("_toilet", 10);
+    g.Start();
+    g.Frames(2);
+    g.pet().toilet = 60;
+    g.engine->Focus(true);
+    g.engine->Pause(false);
+    EXPECT_NEAR(g.pet().toilet, 60, 0.01);
+    // One interruption bringing both events back: the catch-up runs once, from the save.
+    g.engine->Pause(true);
+    g.engine->Focus(false);
+    g.pet().toilet = 0;  // not what was saved
+    g.engine->Focus(true);
+    EXPECT_NEAR(g.pet().toilet, 60, 0.01);
+    g.pet().toilet = 70;
+    g.engine->Pause(false);
+    EXPECT_NEAR(g.pet().toilet, 70, 0.01);
+}
+
 TEST(DeveloperReset, TheZKeyActsOnlyInDeveloperMode) {
     for (bool dev : {false, true}) {
         MainGame g;

@@ -10,6 +10,7 @@
 #include "platform/physics/Geometry.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
+#include "pet/MainEmocions.h"
 #include "rooms/CameraBath.h"
 #include "rooms/ChangeRoom.h"
 #include "rooms/Dush.h"
@@ -141,6 +142,10 @@ TEST(Wash, ScrubRinseAndSparkleRaiseTheToiletNeed) {
         EXPECT_TRUE(g.scene().Find("Canvas/MainMenu")->activeSelf());
         EXPECT_TRUE(g.scene().Find("Canvas/RoomButtons")->activeSelf());
         EXPECT_NEAR(g.pet().toilet, after, 0.5f);
+        // Clean again, and it shows.
+        auto& mood = g.Get<MainEmocions>();
+        ASSERT_NE(mood.CurrentStageMaterial, nullptr);
+        EXPECT_EQ(mood.CurrentStageMaterial->mainTexture, mood.CleanTextures[5]);
     }
 }
 
