@@ -28,7 +28,8 @@ void CameraBath::MoveToBath() {
     if (!wumple || wumple->toilet >= 40) return;
     b = false;
     if (mainCamera) {
-        mainCamera->gameObject()->transform().SetPosition(bathPos);
+        const MoveBath* pet = ShownStageBath(agePlayer);
+        mainCamera->gameObject()->transform().SetPosition(pet && pet->needSmallBath ? smallBathPos : bathPos);
         mainCamera->fieldOfView = focalLenghtBath;
     }
     // The room buttons go with the other menus: a room change would leave the camera here.
@@ -72,6 +73,7 @@ void CameraBath::Reflect(platform::Reflector& r) {
     Component::Reflect(r);
     r.Field("mainCamera", mainCamera);
     r.Field("bathPos", bathPos);
+    r.Field("smallBathPos", smallBathPos);
     r.Field("focalLenghtBath", focalLenghtBath);
     r.Field("startPos", startPos);
     r.Field("focalLengthStart", focalLengthStart);

@@ -23,6 +23,7 @@ class CameraBath : public platform::Component {
 public:
     platform::Camera* mainCamera = nullptr;
     platform::Vec3 bathPos{};
+    platform::Vec3 smallBathPos{};  // the close-up of the little bath, for the small stages
     float focalLenghtBath = 30;
     platform::Vec3 startPos{};
     float focalLengthStart = 45;

@@ -39,9 +39,9 @@ constexpr float kHoseRadius = 1.2f;
 constexpr float kTimeDestroyBubble = 0.3f;
 constexpr float kShineTime = 2;
 constexpr float kCloseUpFov = 34;
-// Low and far enough back that a pet in the little bath in front sits mid-screen, tub and all,
-// and a big one in the bath behind still shows whole.
-const Vec3 kCloseUpFromBath{0, 0.55f, 3.8f};
+// Each bath has its own close-up, from above its rim, so the pet in it sits mid-screen.
+const Vec3 kCloseUpFromBath{0, 1.0f, 3.4f};
+const Vec3 kCloseUpFromSmallBath{0, 0.7f, 2.25f};
 const Vec3 kShowerStand{-2.0f, 0, 0.3f};  // in the room, left of and before the little bath
 
 MaterialPtr Mat(const std::string& name, Color col, float rim = 0.3f) {
@@ -49,8 +49,8 @@ MaterialPtr Mat(const std::string& name, Color col, float rim = 0.3f) {
 }
 
 GameObject* Hint(Scene& s, GameObject* parent, const std::string& name, Vec2 pos, const std::string& text) {
-    GameObject* o = UiImage(s, name, parent, {0.5f, 1}, pos, {520, 70}, Color::Hex(0xfff7f0, 0.95f));
-    Text* t = UiText(s, "Text", o, {0.5f, 0.5f}, {0, 0}, {500, 60}, text, 30);
+    GameObject* o = UiImage(s, name, parent, {0.5f, 0}, pos, {460, 64}, Color::Hex(0xfff7f0, 0.95f));
+    Text* t = UiText(s, "Text", o, {0.5f, 0.5f}, {0, 0}, {440, 56}, text, 28);
     t->color = Color::Hex(0x6b4a3b);
     // A hint only reads: a press on it goes through to the shower or sponge behind.
     o->GetComponent<Image>()->raycastTarget = false;
@@ -95,10 +95,11 @@ void BuildBath(Scene& s, Kit& kit, Core& c) {
     GameObject* bathCanvas = s.CreateObject("BathCanvas", canvas);
     Place(bathCanvas, {0.5f, 0.5f}, {0, 0}, {1280, 720});
     bathCanvas->SetActive(false);
-    GameObject* cloudWash = Hint(s, canvas, "CloudWash", {0, -20}, "Wash time!");
-    GameObject* cloudGubka = Hint(s, canvas, "CloudGubka", {0, -100}, "Scrub with the sponge");
-    GameObject* cloudDush = Hint(s, canvas, "CloudDush", {0, -100}, "Rinse with the shower");
-    GameObject* cloudHappy = Hint(s, canvas, "CloudHappyWash", {0, -100}, "All clean!");
+    // The hints sit at the bottom, where the room buttons were: the pet and the tools stay in view.
+    GameObject* cloudWash = Hint(s, canvas, "CloudWash", {0, 96}, "Wash time!");
+    GameObject* cloudGubka = Hint(s, canvas, "CloudGubka", {0, 20}, "Scrub with the sponge");
+    GameObject* cloudDush = Hint(s, canvas, "CloudDush", {0, 20}, "Rinse with the shower");
+    GameObject* cloudHappy = Hint(s, canvas, "CloudHappyWash", {0, 20}, "All clean!");
 
     // The sponge rests on the bath's front rim.
     GameObject* sponge = Shape(s, "Gubka", tub, kit.meshes.Box({0.22f, 0.1f, 0.14f}, 0.04f, 3),
@@ -193,6 +194,7 @@ void BuildBath(Scene& s, Kit& kit, Core& c) {
     auto* close = room->AddComponent<CameraBath>();
     close->mainCamera = cam;
     close->bathPos = bathPoint->transform().position() + kCloseUpFromBath;
+    close->smallBathPos = (smallPoint ? smallPoint : bathPoint)->transform().position() + kCloseUpFromSmallBath;
     close->focalLenghtBath = kCloseUpFov;
     close->mainMenuCanvas = canvas ? canvas->Find("MainMenu") : nullptr;
     close->bathCanvas = bathCanvas;

@@ -174,6 +174,9 @@ TEST(Wash, TheHatchlingDueToGrowStaysInTheBathAndKeepsScrubbing) {
     g.Begin(2, 10);
     g.Tap(g.At("House/Bathroom/Bath"));
     ASSERT_TRUE(g.age().inBath);
+    // The little bath has its own close-up.
+    EXPECT_EQ(Camera::Main(g.scene())->gameObject()->transform().position(), g.Get<CameraBath>().smallBathPos);
+    EXPECT_NE(g.Get<CameraBath>().smallBathPos, g.Get<CameraBath>().bathPos);
     g.age().PlusAgeFloat();
     g.age().PlusAgeFloat();
     g.Frames(3);
