@@ -46,9 +46,6 @@ using namespace platform;
 namespace {
 
 // Scene values of the bedroom.
-constexpr int kPriceSpeed = 15;
-constexpr int kPillowCoins = 3;
-constexpr float kPillowRest = 60;
 constexpr float kHalfWidth = 3.2f;  // the house's rooms: walls at x = +-3.2, back wall at z = -2.6
 constexpr float kBackZ = -2.6f;
 
@@ -122,6 +119,7 @@ struct Builder {
     Scene& s;
     Kit& kit;
     Core& c;
+    const MainTuning& t;
     GameObject* room = nullptr;
     Bedroom* bedroom = nullptr;
     std::vector<std::string> built;  // pieces the house did not have
@@ -423,8 +421,8 @@ void Builder::Pillows() {
         // The pillow's name picks its clips.
         p->SetName(names[k]);
         auto* pillow = p->AddComponent<Pillow>();
-        pillow->countCoin = kPillowCoins;
-        pillow->waitTime = kPillowRest;
+        pillow->countCoin = t.countCoin;
+        pillow->waitTime = t.waitTime;
         pillow->audioSource = c.effects;
         pillow->pillowSound = kit.sounds.Get("OneClickPick");
         pillow->pillowCancelSound = kit.sounds.Get("cancel");
@@ -460,7 +458,7 @@ void Builder::PetModels() {
 
 void Builder::Shortcut() {
     auto* cloud = c.canvas->AddComponent<CloudSleeping>();
-    cloud->priceSpeed = kPriceSpeed;
+    cloud->priceSpeed = t.priceSpeed;
     cloud->bedroom = bedroom;
     cloud->wumple = c.wumple;
     cloud->scoreCoinsMain = c.wallet;
@@ -474,7 +472,7 @@ void Builder::Shortcut() {
         kit.icons->Get("sleep");
     UiImage(s, "Coin", button, {0.5f, 0.5f}, {30, -16}, {34, 34}, Color::White())->GetComponent<Image>()->sprite =
         kit.icons->Get("coin");
-    Text* cloudPrice = UiText(s, "Price", button, {0.5f, 0.5f}, {32, 22}, {70, 40}, std::to_string(kPriceSpeed), 28);
+    Text* cloudPrice = UiText(s, "Price", button, {0.5f, 0.5f}, {32, 22}, {70, 40}, std::to_string(t.priceSpeed), 28);
     cloudPrice->color = Color::Hex(0x6b4a2b);
     auto* open = button->AddComponent<Button>();
     open->targetGraphic = button->GetComponent<Image>();
@@ -489,7 +487,7 @@ void Builder::Shortcut() {
         kit.icons->Get("sleep");
     UiImage(s, "Coin", panel, {0.5f, 0.5f}, {30, 10}, {48, 48}, Color::White())->GetComponent<Image>()->sprite =
         kit.icons->Get("coin");
-    cloud->priceText = UiText(s, "PriceText", panel, {0.5f, 0.5f}, {95, 10}, {90, 56}, std::to_string(kPriceSpeed), 40);
+    cloud->priceText = UiText(s, "PriceText", panel, {0.5f, 0.5f}, {95, 10}, {90, 56}, std::to_string(t.priceSpeed), 40);
     cloud->priceText->color = Color::Hex(0x6b4a2b);
     GameObject* yes = UiImage(s, "Yes", panel, {0.5f, 0}, {-80, 30}, {140, 64}, Color(0.4f, 0.8f, 0.45f));
     UiText(s, "Label", yes, {0.5f, 0.5f}, {0, 0}, {140, 64}, "Yes", 32);
@@ -507,7 +505,7 @@ void Builder::Shortcut() {
 
 }  // namespace
 
-void BuildBedroom(Scene& s, Kit& kit, Core& c) {
+void BuildBedroom(Scene& s, Kit& kit, Core& c, const MainTuning& t) {
     auto* change = s.FindComponent<ChangeRoom>();
     GameObject* room = change && change->Rooms.size() > static_cast<std::size_t>(ChangeRoom::kBedroomEntry)
                            ? change->Rooms[static_cast<std::size_t>(ChangeRoom::kBedroomEntry)]
@@ -518,7 +516,7 @@ void BuildBedroom(Scene& s, Kit& kit, Core& c) {
     }
     change->bedroomScript = c.bedroom;
 
-    Builder b{s, kit, c, room, c.bedroom, {}};
+    Builder b{s, kit, c, t, room, c.bedroom, {}};
     Bedroom& bed = *c.bedroom;
     bed.wumple = c.wumple;
     bed.bedroomRoom = room;

@@ -4,9 +4,10 @@
 #pragma once
 
 #include "scenes/MainSceneParts.h"
+#include "scenes/MainTuning.h"
 
 namespace wumple::main_scene {
 
-void BuildBedroom(platform::Scene& s, Kit& kit, Core& c);
+void BuildBedroom(platform::Scene& s, Kit& kit, Core& c, const MainTuning& t);
 
 }  // namespace wumple::main_scene

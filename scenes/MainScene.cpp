@@ -442,7 +442,7 @@ void BuildMainScene(Scene& scene, const GameConfig& config) {
                {core.agePlayer, core.wumple, core.bedroom, core.amounts, core.tutorial, core.agePlayer->tutorialObject,
                 core.menus, core.gameSound, core.music, core.emotions, core.canvas});
     BuildRewardMenuProgress(scene, kit, core, house.ageRewardPanel);
-    BuildBedroom(scene, kit, core);
+    BuildBedroom(scene, kit, core, tuning);
     BuildBath(scene, kit, core);
     BuildToilet(scene, kit, core, house, tuning.timeToKaka);
     BuildHospitalStay(scene, kit, core, house, tuning);

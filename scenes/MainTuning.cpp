@@ -116,7 +116,7 @@ std::vector<std::string> AmountNames() {
 std::optional<MainTuning> ReadMainTuning(const toml::table& root, const std::string& source, std::string& error) {
     Reader rd{source, error};
     MainTuning t;
-    if (!rd.OnlyKnown(root, "", {"needs", "age", "amounts", "toilet", "touch", "hospital"})) return std::nullopt;
+    if (!rd.OnlyKnown(root, "", {"needs", "age", "amounts", "toilet", "touch", "hospital", "bedroom"})) return std::nullopt;
 
     const toml::table* needs = rd.Section(root, "needs");
     if (!needs) return std::nullopt;
@@ -163,6 +163,13 @@ std::optional<MainTuning> ReadMainTuning(const toml::table& root, const std::str
         !rd.Float(*touch, "touch", "needTimetoReadTouch", 0, true, 10, false, "seconds", t.needTimetoReadTouch) ||
         !rd.Int(*touch, "touch", "needTouchesToBad", 2, 100, t.needTouchesToBad) ||
         !rd.Float(*touch, "touch", "needTime", 0, true, 10, false, "seconds", t.needTime))
+        return std::nullopt;
+    const toml::table* bedroom = rd.Section(root, "bedroom");
+    if (!bedroom) return std::nullopt;
+    if (!rd.OnlyKnown(*bedroom, "bedroom", {"priceSpeed", "countCoin", "waitTime"}) ||
+        !rd.Int(*bedroom, "bedroom", "priceSpeed", 0, 100000, t.priceSpeed) ||
+        !rd.Int(*bedroom, "bedroom", "countCoin", 0, 1000, t.countCoin) ||
+        !rd.Float(*bedroom, "bedroom", "waitTime", 0, false, 86400, false, "seconds", t.waitTime))
         return std::nullopt;
     const toml::table* hospital = rd.Section(root, "hospital");
     if (!hospital) return std::nullopt;

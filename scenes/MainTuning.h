@@ -29,6 +29,10 @@ struct MainTuning {
     float needTimetoReadTouch = 0;
     int needTouchesToBad = 0;
     float needTime = 0;
+    // [bedroom]: the sleep shortcut's price, and each pillow's coins and cool-down in seconds.
+    int priceSpeed = 0;
+    int countCoin = 0;
+    float waitTime = 0;
     // [hospital]: coins a stay costs, and how long it lasts in seconds.
     int sickPrice = 0;
     float timeInHospital = 0;

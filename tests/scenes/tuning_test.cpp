@@ -62,6 +62,7 @@ TEST(Tuning, ABrokenValueNamesItsLine) {
         {"AddToiletCount = 30.0", "AddToiletCount = -1", "amounts.AddToiletCount must be at least 0", "AddToiletCount"},
         {"[amounts]", "[amount]", "unknown key .amount", "[amount]"},
         {"timeToKaka = 1800.0", "timeToKaka = 0", "toilet.timeToKaka must be above 0", "timeToKaka ="},
+        {"countCoin = 3 ", "countCoin = 2.5 ", "bedroom.countCoin must be a whole number", "countCoin ="},
         {"sickPrice = 25", "sickPrice = -1", "hospital.sickPrice must be from 0 to 100000, got -1", "sickPrice ="},
         {"timeInHospital = 20.0", "timeInHospital = 0", "hospital.timeInHospital must be above 0", "timeInHospital ="},
     };
