@@ -37,6 +37,7 @@ void Dush::Start() {
 
 void Dush::OnBeginDrag(const platform::PointerEvent&) {
     if (body) body->isKinematic = true;
+    SetTutorialFlag(tutorialObject, kTutorialStep, "giveDush");
 }
 
 void Dush::OnDrag(const platform::PointerEvent& e) {
@@ -118,6 +119,7 @@ platform::Sequence Dush::Shine() {
     Show(cloudHappyWash, false);
     c = false;
     if (gubka) gubka->DestroyBubbles();
+    SetTutorialFlag(tutorialObject, kTutorialStep, "finishDush");
     if (AddToIntField(managerMissions, "washCount", 1)) CallOperation(managerMissions, "CompaireMissoins");
 }
 

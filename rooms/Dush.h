@@ -28,6 +28,7 @@ class Dush : public platform::Component {
 public:
     static constexpr float kToiletBonus = 30;
     static constexpr float kToiletFloor = 50;
+    static constexpr const char* kTutorialStep = "TutorialNeedToToilet";  // its wash flags
 
     platform::GameObject* gvozd = nullptr;
     float radius = 0.6f;

@@ -13,6 +13,7 @@
 #include "rooms/Dush.h"
 #include "rooms/Gubka.h"
 #include "rooms/MoveBath.h"
+#include "rooms/ReflectCalls.h"
 
 namespace wumple {
 
@@ -38,6 +39,7 @@ void GubkaDragDrop::OnBeginDrag(const platform::PointerEvent&) {
     startRotat = t.rotation();
     MoveBath* bath = ShownStageBath(agePlayer);
     ZOffset = (bath ? bath->gameObject()->transform().position().z : t.position().z) + ZOffsetPlus;
+    SetTutorialFlag(tutorialObject, Dush::kTutorialStep, "givedGubka");
 }
 
 void GubkaDragDrop::OnDrag(const platform::PointerEvent& e) {
@@ -92,6 +94,7 @@ void GubkaDragDrop::Update() {
         startGubkaPos = now;
     }
     isReadyDush = distance >= needDistance;
+    if (isReadyDush) SetTutorialFlag(tutorialObject, Dush::kTutorialStep, "needGiveDush");
 }
 
 void GubkaDragDrop::resetGubka() {

@@ -57,8 +57,7 @@ void HospitalMove::Update() {
     if (TimerHospital > timeInHospital) {
         isTimer = false;
         Healthy();
-        if (tutorialObject && tutorialObject->activeInHierarchy())
-            SetBoolField(ComponentOfType(tutorialObject, "TutorialNeedHospital"), "isFinishHospital", true);
+        SetTutorialFlag(tutorialObject, "TutorialNeedHospital", "isFinishHospital");
     }
 }
 

@@ -17,9 +17,24 @@
 #include "rooms/Gubka.h"
 #include "rooms/GubkaDragDrop.h"
 #include "rooms/MoveBath.h"
+#include "tutorial/TutorialWumple.h"
 
 namespace wumple::testing {
 namespace {
+
+// The tutorial's wash step, as far as the wash sees it: four flags set by name.
+class TutorialNeedToToilet : public platform::Component {
+    WUMPLE_COMPONENT(TutorialNeedToToilet)
+public:
+    bool givedGubka = false, needGiveDush = false, giveDush = false, finishDush = false;
+    void Reflect(platform::Reflector& r) override {
+        Component::Reflect(r);
+        r.Field("givedGubka", givedGubka);
+        r.Field("needGiveDush", needGiveDush);
+        r.Field("giveDush", giveDush);
+        r.Field("finishDush", finishDush);
+    }
+};
 
 struct WashGame : MainGame {
     Vec2 At(const std::string& path) {
@@ -40,8 +55,8 @@ struct WashGame : MainGame {
         if (GameObject* m = Shown()) app::ScreenPositionOf(*m, p);
         return p;
     }
-    void Begin(int stage, float toilet) {
-        SaveStage(stage, 80);
+    void Begin(int stage, float toilet, bool tutorialFinished = true) {
+        SaveStage(stage, 80, tutorialFinished);
         prefs->SetFloat("_toilet", toilet);
         Start();
         Frames(2);
@@ -76,17 +91,27 @@ struct WashGame : MainGame {
 };
 
 TEST(Wash, ScrubRinseAndSparkleRaiseTheToiletNeed) {
-    // Starting at 10 the bonus lands on the floor of 50; at 35 it is plain 35 + 30.
-    for (auto [start, after] : {std::pair{10.0f, 50.0f}, std::pair{35.0f, 65.0f}}) {
-        SCOPED_TRACE(start);
+    // Starting at 10 the bonus lands on the floor of 50; at 35 it is plain 35 + 30. The hatchling
+    // washes in the little bath while the tutorial runs: its wash step hears of each phase.
+    struct Case {
+        int stage;
+        float start, after;
+        bool tutorial;
+    };
+    for (const Case& k : {Case{5, 10, 50, false}, Case{5, 35, 65, false}, Case{2, 10, 50, true}}) {
+        const float start = k.start, after = k.after;
+        const bool tutorial = k.tutorial;
+        SCOPED_TRACE(::testing::Message() << "stage " << k.stage << " from " << start);
         WashGame g;
-        g.Begin(5, start);
+        g.Begin(k.stage, start, !tutorial);
+        auto* step = g.age().tutorialObject->AddComponent<TutorialNeedToToilet>();
+        g.age().tutorialObject->SetActive(tutorial);
         Camera* cam = Camera::Main(g.scene());
         const Vec3 roomView = cam->gameObject()->transform().position();
         g.Tap(g.At("House/Bathroom/Bath"));
         ASSERT_TRUE(g.age().inBath);
         auto& close = g.Get<CameraBath>();
-        EXPECT_EQ(cam->gameObject()->transform().position(), close.bathPos);
+        EXPECT_EQ(cam->gameObject()->transform().position(), k.stage < 5 ? close.smallBathPos : close.bathPos);
         EXPECT_TRUE(close.cloudGubka->activeSelf());
         EXPECT_FALSE(g.scene().Find("Canvas/MainMenu")->activeSelf());
         g.Frames(30);
@@ -98,6 +123,9 @@ TEST(Wash, ScrubRinseAndSparkleRaiseTheToiletNeed) {
         auto& drag = g.Get<GubkaDragDrop>();
         Vec2 p = g.Rub(g.At("House/Bathroom/Bath/Gubka"), g.PetOnScreen(), [&] { return drag.isReadyDush; });
         ASSERT_TRUE(drag.isReadyDush) << drag.distance;
+        EXPECT_EQ(step->givedGubka, tutorial);
+        EXPECT_EQ(step->needGiveDush, tutorial);
+        EXPECT_FALSE(step->giveDush);
         EXPECT_GT(g.Bubbles(), 1u);
         EXPECT_LE(g.Bubbles(), Gubka::kMaxBubbles);
         {
@@ -129,6 +157,8 @@ TEST(Wash, ScrubRinseAndSparkleRaiseTheToiletNeed) {
         g.pet().toilet = start;
         p = g.Rub(g.At("House/Bathroom/ShowerStand/Dush"), g.PetOnScreen(), [&] { return dush.isShine; });
         ASSERT_TRUE(dush.isShine);
+        EXPECT_EQ(step->giveDush, tutorial);
+        EXPECT_FALSE(step->finishDush);
         EXPECT_TRUE(dush.isWashingDush);
         EXPECT_NEAR(g.pet().toilet, after, 0.05f);
         g.Up(p);
@@ -136,6 +166,7 @@ TEST(Wash, ScrubRinseAndSparkleRaiseTheToiletNeed) {
         g.Seconds(dush.shineTime + 0.5);
         EXPECT_FALSE(g.age().inBath);
         EXPECT_FALSE(dush.isShine);
+        EXPECT_EQ(step->finishDush, tutorial);
         EXPECT_EQ(drag.distance, 0);
         EXPECT_EQ(cam->gameObject()->transform().position(), roomView);
         EXPECT_FALSE(close.cloudWash->activeSelf());
@@ -145,7 +176,7 @@ TEST(Wash, ScrubRinseAndSparkleRaiseTheToiletNeed) {
         // Clean again, and it shows.
         auto& mood = g.Get<MainEmocions>();
         ASSERT_NE(mood.CurrentStageMaterial, nullptr);
-        EXPECT_EQ(mood.CurrentStageMaterial->mainTexture, mood.CleanTextures[5]);
+        EXPECT_EQ(mood.CurrentStageMaterial->mainTexture, mood.CleanTextures[std::size_t(k.stage)]);
     }
 }
 
