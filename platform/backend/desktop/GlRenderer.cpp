@@ -30,12 +30,40 @@ uniform vec2 uTexScale;
 out vec3 vWorldPos;
 out vec3 vNormal;
 out vec2 vUv;
+#if SHADING == 0
+uniform float uNormalSign;
+uniform float uRim;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uSky;
+uniform vec3 uGround;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPos;
+out vec3 vLight;
+out vec3 vRim;
+#endif
 void main() {
     vec4 wp = uModel * vec4(aPos, 1.0);
     vWorldPos = wp.xyz;
     vNormal = uNormalMatrix * aNormal;
     vUv = aUv * uTexScale;
     gl_Position = uViewProj * wp;
+#if SHADING == 0
+    // The lit look is soft enough to shade per vertex: the pixels then only take the texture,
+    // which is most of a frame's cost on a software renderer.
+    float len2 = dot(vNormal, vNormal);
+    vec3 n = len2 > 1e-12 ? vNormal * (inversesqrt(len2) * uNormalSign) : vec3(0.0, 1.0, 0.0);
+    float wrap = dot(n, uLightDir) * 0.5 + 0.5;
+    float band = mix(wrap * wrap, smoothstep(0.3, 0.7, wrap), 0.5);
+    vec3 hemi = mix(uGround, uSky, n.y * 0.5 + 0.5) * uAmbient;
+    vLight = mix(hemi, max(uLightColor, hemi), band);
+    vRim = vec3(0.0);
+#if RIM
+    vec3 v = normalize(uCameraPos - wp.xyz);
+    float rim = pow(1.0 - clamp(dot(n, v), 0.0, 1.0), 2.5) * uRim;
+    vRim = rim * mix(uSky, max(uLightColor, uSky), 0.5) * (0.6 + 0.4 * band);
+#endif
+#endif
 }
 )";
 
@@ -49,6 +77,10 @@ constexpr const char* kMeshFragment = R"(
 in vec3 vWorldPos;
 in vec3 vNormal;
 in vec2 vUv;
+#if SHADING == 0
+in vec3 vLight;
+in vec3 vRim;
+#endif
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform float uRim;
@@ -69,15 +101,13 @@ void main() {
     albedo *= texture(uTex, vUv);
 #endif
     vec3 c = albedo.rgb;
-#if SHADING != 2
+#if SHADING == 0
+    c = albedo.rgb * vLight + vRim;
+#elif SHADING == 1
     float len2 = dot(vNormal, vNormal);
     vec3 n = len2 > 1e-12 ? vNormal * (inversesqrt(len2) * uNormalSign) : vec3(0.0, 1.0, 0.0);
     float wrap = dot(n, uLightDir) * 0.5 + 0.5;
-#if SHADING == 1
     float band = mix(0.2, 1.0, smoothstep(0.45, 0.55, wrap));
-#else
-    float band = mix(wrap * wrap, smoothstep(0.3, 0.7, wrap), 0.5);
-#endif
     vec3 hemi = mix(uGround, uSky, n.y * 0.5 + 0.5) * uAmbient;
     vec3 lit = mix(hemi, max(uLightColor, hemi), band);
     c = albedo.rgb * lit;
@@ -143,7 +173,7 @@ GLuint Compile(GLenum type, const char* body, std::string& error, const char* de
 }
 
 GLuint Link(const char* vs, const char* fs, std::string& error, const char* defines = "") {
-    GLuint v = Compile(GL_VERTEX_SHADER, vs, error);
+    GLuint v = Compile(GL_VERTEX_SHADER, vs, error, defines);
     if (!v) return 0;
     GLuint f = Compile(GL_FRAGMENT_SHADER, fs, error, defines);
     if (!f) {
