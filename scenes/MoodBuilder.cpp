@@ -29,6 +29,7 @@
 #include "rewards/Gift.h"
 #include "rewards/GiftMaterial.h"
 #include "store/Coin3D.h"
+#include "store/CoinFlight.h"
 #include "store/CoinMenuAnim.h"
 #include "store/ScoreCoinsMain.h"
 
@@ -209,10 +210,11 @@ void BuildWallet(Scene& s, Kit& kit, Core& c) {
     gold->emissionColor = Color(0.25f, 0.18f, 0.0f);
     GameObject* coin = Shape(s, "Coin", tmpl, kit.meshes.Cylinder(0.12f, 0.03f, 24), gold, {0, 0.3f, 0});
     coin->transform().localRotation = Quat::Euler(90, 0, 0);
-    coin->SetActive(false);
     auto* coin3d = tmpl->AddComponent<Coin3D>();
     coin3d->coinObj = coin;
     coin3d->coinAnimClip = 0.8f;
+    coin->AddComponent<CoinFlight>()->seconds = coin3d->coinAnimClip;
+    coin->SetActive(false);
     coin3d->coinMenuAnimator = counterAnim;
     coin3d->scoreCoinsMain = c.wallet;
     coin3d->missionCoin = c.missionCoin;

@@ -124,7 +124,18 @@ TEST(Droppings, EachTapCleansOneUpForExactlyOneCoinAndTheRestSurviveARestart) {
     EXPECT_TRUE(Played(g.Sounds(), "KakaAudio"));
     EXPECT_EQ(g.Droppings().size(), 3u);
     EXPECT_EQ(g.coins(), before) << "counted when the coin has flown";
-    g.Seconds(1.5);
+    {
+        // The coin rises where the dropping lay while it flies.
+        GameObject* coins = g.scene().Find("House/KakaCoins");
+        ASSERT_TRUE(coins && coins->childCount() > 0);
+        GameObject* coin = coins->child(coins->childCount() - 1)->Find("Coin");
+        ASSERT_NE(coin, nullptr);
+        const float start = coin->transform().position().y;
+        g.Seconds(0.4);
+        EXPECT_TRUE(coin->activeInHierarchy());
+        EXPECT_GT(coin->transform().position().y, start + 0.2f);
+    }
+    g.Seconds(1.1);
     EXPECT_EQ(g.coins(), before + 1);
     EXPECT_TRUE(Played(g.Sounds(), "kassa"));
 
