@@ -42,7 +42,7 @@ constexpr float kCloseUpFov = 34;
 // Each bath has its own close-up, from above its rim, so the pet in it sits mid-screen.
 const Vec3 kCloseUpFromBath{0, 1.0f, 3.4f};
 const Vec3 kCloseUpFromSmallBath{0, 0.7f, 2.25f};
-const Vec3 kShowerStand{-2.0f, 0, 0.3f};  // in the room, left of and before the little bath
+const Vec3 kShowerStand{-2.0f, 0, 0.0f};  // in the room, left of and before the little bath
 
 MaterialPtr Mat(const std::string& name, Color col, float rim = 0.3f) {
     return content::ModelBuilder::MakeMaterial(name, col, Shading::Lit, rim);
@@ -95,11 +95,12 @@ void BuildBath(Scene& s, Kit& kit, Core& c) {
     GameObject* bathCanvas = s.CreateObject("BathCanvas", canvas);
     Place(bathCanvas, {0.5f, 0.5f}, {0, 0}, {1280, 720});
     bathCanvas->SetActive(false);
-    // The hints sit at the bottom, where the room buttons were: the pet and the tools stay in view.
-    GameObject* cloudWash = Hint(s, canvas, "CloudWash", {0, 96}, "Wash time!");
-    GameObject* cloudGubka = Hint(s, canvas, "CloudGubka", {0, 20}, "Scrub with the sponge");
-    GameObject* cloudDush = Hint(s, canvas, "CloudDush", {0, 20}, "Rinse with the shower");
-    GameObject* cloudHappy = Hint(s, canvas, "CloudHappyWash", {0, 20}, "All clean!");
+    // The hints sit at the bottom, where the room buttons were, right of the shower: the pet and the
+    // tools stay in view.
+    GameObject* cloudWash = Hint(s, canvas, "CloudWash", {150, 96}, "Wash time!");
+    GameObject* cloudGubka = Hint(s, canvas, "CloudGubka", {150, 20}, "Scrub with the sponge");
+    GameObject* cloudDush = Hint(s, canvas, "CloudDush", {150, 20}, "Rinse with the shower");
+    GameObject* cloudHappy = Hint(s, canvas, "CloudHappyWash", {150, 20}, "All clean!");
 
     // The sponge rests on the bath's front rim.
     GameObject* sponge = Shape(s, "Gubka", tub, kit.meshes.Box({0.22f, 0.1f, 0.14f}, 0.04f, 3),
