@@ -4,10 +4,12 @@
 #include <string>
 
 #include "pet/Bedroom.h"
+#include "pet/GameSound.h"
 #include "pet/MainEmocions.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/ParticleEffect.h"
+#include "platform/runtime/Random.h"
 #include "platform/runtime/Services.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/OutsideServices.h"
@@ -68,6 +70,28 @@ void PlayAt(platform::ParticleEffect* effect, platform::GameObject* point) {
 
 void StopEffect(platform::ParticleEffect* effect) {
     if (effect) effect->Stop();
+}
+
+int PickIndex(platform::Random* random, std::size_t n) {
+    if (n == 0) return -1;
+    return random ? random->Range(0, static_cast<int>(n)) : 0;
+}
+
+float LengthAt(const std::vector<float>& lengths, int i) {
+    return i >= 0 && static_cast<std::size_t>(i) < lengths.size() ? lengths[static_cast<std::size_t>(i)] : 0.0f;
+}
+
+platform::Sequence BoolFor(platform::Animator* animator, std::string name, float seconds) {
+    SetBool(animator, name, true);
+    co_await platform::Wait(seconds);
+    SetBool(animator, name, false);
+}
+
+platform::Sequence Refusal(platform::Animator* animator, GameSound* gameSound) {
+    SetBool(animator, "No", true);
+    if (gameSound) PlayVoice(gameSound->audioSourceEmotion, gameSound->pigNo);
+    co_await platform::Wait(kNoSeconds);
+    SetBool(animator, "No", false);
 }
 
 }  // namespace wumple::touch

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/sequence/Sequence.h"
 
 namespace wumple::platform {
 class AudioSource;
@@ -13,6 +14,7 @@ class Animator;
 class Component;
 class ParticleEffect;
 class GameObject;
+class Random;
 }  // namespace wumple::platform
 
 namespace wumple {
@@ -20,6 +22,7 @@ namespace wumple {
 class MainEmocions;
 class Bedroom;
 class Bathroom;
+class GameSound;
 
 namespace touch {
 
@@ -48,6 +51,18 @@ struct PetState {
 
 void SetBool(platform::Animator* animator, std::string_view name, bool value);
 void ClearBools(platform::Animator* animator, const std::vector<std::string>& names);
+
+// One of n reactions at random: -1 when there are none, the first without random numbers.
+int PickIndex(platform::Random* random, std::size_t n);
+// The clip length at i of a reaction list; 0 past its end.
+float LengthAt(const std::vector<float>& lengths, int i);
+// Holds an animation bool on for `seconds`, then clears it.
+platform::Sequence BoolFor(platform::Animator* animator, std::string name, float seconds);
+
+// The refusal shown to the tutorial: "No" for a moment, with the refusal sound on the pet's
+// emotion source.
+inline constexpr float kNoSeconds = 0.3f;
+platform::Sequence Refusal(platform::Animator* animator, GameSound* gameSound);
 
 // Moves the effect under `point` (at its origin), shows it and plays it.
 void PlayAt(platform::ParticleEffect* effect, platform::GameObject* point);

@@ -23,15 +23,8 @@ namespace wumple {
 using platform::Sequence;
 using platform::Wait;
 
-namespace {
-int Pick(platform::Random* random, std::size_t n) {
-    if (n == 0) return -1;
-    return random ? random->Range(0, static_cast<int>(n)) : 0;
-}
-float LengthAt(const std::vector<float>& lengths, int i) {
-    return i >= 0 && static_cast<std::size_t>(i) < lengths.size() ? lengths[static_cast<std::size_t>(i)] : 0.0f;
-}
-}  // namespace
+using touch::LengthAt;
+using touch::PickIndex;
 
 touch::PetState TouchWumple::Pet() const { return {mainEmocions, bedroom, bathroom}; }
 int TouchWumple::Age() const { return agePlayer ? agePlayer->age : 0; }
@@ -141,7 +134,7 @@ void TouchWumple::PlayOneClickSound() {
     platform::AudioSource* voice = gameSound->audioSourceEmotion;
     const int age = Age();
     if (age > 7 && !gameSound->pigTouchDances.empty()) {
-        const int i = Pick(services().random, gameSound->pigTouchDances.size());
+        const int i = PickIndex(services().random, gameSound->pigTouchDances.size());
         touch::PlayVoice(voice, gameSound->pigTouchDances[static_cast<std::size_t>(i)]);
     }
     if (age <= 7) touch::PlayVoice(voice, gameSound->GoodOneClickTouch5);
@@ -165,59 +158,40 @@ void TouchWumple::PlayBadSound() {
 }
 
 Sequence TouchWumple::DanceSequence() {
-    const int i = Pick(services().random, StringTriggerAnimatorDance.size());
+    const int i = PickIndex(services().random, StringTriggerAnimatorDance.size());
     if (i < 0) co_return;
     isDancing = true;
-    const std::string name = StringTriggerAnimatorDance[static_cast<std::size_t>(i)];
-    SetBool(name, true);
-    co_await Wait(LengthAt(AnimationClipsDance, i));
-    SetBool(name, false);
+    co_await touch::BoolFor(animator, StringTriggerAnimatorDance[static_cast<std::size_t>(i)],
+                            LengthAt(AnimationClipsDance, i));
     isDancing = false;
 }
 
 Sequence TouchWumple::SeatHappySequence() {
     isOneClickTouchSeat = true;
-    SetBool("Happy", true);
-    co_await Wait(seatHappyAnimCl);
-    SetBool("Happy", false);
+    co_await touch::BoolFor(animator, "Happy", seatHappyAnimCl);
     isOneClickTouchSeat = false;
 }
 
 Sequence TouchWumple::BadTouchSequence() {
     isBadTouch = true;
     ClearDances();
-    const int i = Pick(services().random, StringTriggerAnimatorBadTouch.size());
+    const int i = PickIndex(services().random, StringTriggerAnimatorBadTouch.size());
     PlayBadSound();
-    if (i >= 0) {
-        const std::string name = StringTriggerAnimatorBadTouch[static_cast<std::size_t>(i)];
-        SetBool(name, true);
-        co_await Wait(LengthAt(AnimationsClipsBadTouch, i));
-        SetBool(name, false);
-    }
+    if (i >= 0)
+        co_await touch::BoolFor(animator, StringTriggerAnimatorBadTouch[static_cast<std::size_t>(i)],
+                                LengthAt(AnimationsClipsBadTouch, i));
     isBadTouch = false;
 }
 
 Sequence TouchWumple::BadTouchSeatSequence() {
     isBadTouch = true;
-    const int i = Pick(services().random, StrTrigAniBadTouchSeat.size());
+    const int i = PickIndex(services().random, StrTrigAniBadTouchSeat.size());
     PlayBadSound();
-    if (i >= 0) {
-        const std::string name = StrTrigAniBadTouchSeat[static_cast<std::size_t>(i)];
-        SetBool(name, true);
-        co_await Wait(kBadSeatSeconds);
-        SetBool(name, false);
-    }
+    if (i >= 0) co_await touch::BoolFor(animator, StrTrigAniBadTouchSeat[static_cast<std::size_t>(i)], kBadSeatSeconds);
     isBadTouch = false;
 }
 
-Sequence TouchWumple::NoSequence() {
-    SetBool("No", true);
-    if (gameSound) touch::PlayVoice(gameSound->audioSourceEmotion, gameSound->pigNo);
-    co_await Wait(kNoSeconds);
-    SetBool("No", false);
-}
-
-void TouchWumple::NoForTutorial() { StartSequence(NoSequence()); }
+void TouchWumple::NoForTutorial() { StartSequence(touch::Refusal(animator, gameSound)); }
 
 void TouchWumple::HappyForTutorial() {
     touch::Vibrate(*this, kDanceVibrateMs);

@@ -31,7 +31,6 @@ public:
     static constexpr int kBadVibrateMs = 200;
     static constexpr int kPatternRepeat = 3;
     static constexpr float kBadSeatSeconds = 0.2f;
-    static constexpr float kNoSeconds = 0.3f;
 
     int touchCounter = 0;
     float touchTimer = 0;
@@ -79,7 +78,6 @@ public:
     platform::Sequence SeatHappySequence();
     platform::Sequence BadTouchSequence();
     platform::Sequence BadTouchSeatSequence();
-    platform::Sequence NoSequence();
 
     bool HandlesPointer() const override { return true; }
     bool HandlesDrag() const override { return true; }

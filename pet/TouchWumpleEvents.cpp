@@ -101,24 +101,17 @@ Sequence TouchWumpleEvents::OneTouchSequence() {
     touch::Vibrate(*this, kOneVibrateMs);
     if (emotionOnCloud) emotionOnCloud->HappyCloud();
     if (gameSound) touch::PlayVoice(audioSource, gameSound->OneClickPick);
-    if (!StringTriggerAnimatorDance.empty()) {
-        platform::Random* random = services().random;
-        const auto n = static_cast<int>(StringTriggerAnimatorDance.size());
-        const auto i = static_cast<std::size_t>(random ? random->Range(0, n) : 0);
-        const std::string name = StringTriggerAnimatorDance[i];
-        SetBool(name, true);
-        co_await Wait(i < AnimationClipsDance.size() ? AnimationClipsDance[i] : 0.0f);
-        SetBool(name, false);
-    }
+    const int i = touch::PickIndex(services().random, StringTriggerAnimatorDance.size());
+    if (i >= 0)
+        co_await touch::BoolFor(animator, StringTriggerAnimatorDance[static_cast<std::size_t>(i)],
+                                touch::LengthAt(AnimationClipsDance, i));
     if (emotionOnCloud) emotionOnCloud->ReturnStartImage();
 }
 
 Sequence TouchWumpleEvents::OneTouchSeatSequence() {
     touch::Vibrate(*this, kOneVibrateMs);
     if (gameSound) touch::PlayVoice(audioSource, gameSound->OneClickPick);
-    SetBool("Happy", true);
-    co_await Wait(happyAnimationSeat - kSeatHappyShorter);
-    SetBool("Happy", false);
+    co_await touch::BoolFor(animator, "Happy", happyAnimationSeat - kSeatHappyShorter);
 }
 
 Sequence TouchWumpleEvents::DoubleTouchSequence() {
@@ -126,20 +119,11 @@ Sequence TouchWumpleEvents::DoubleTouchSequence() {
     if (emotionOnCloud) emotionOnCloud->AngryCloud();
     if (gameSound) touch::PlayVoice(audioSource, gameSound->badTouchAge3);
     ClearAllBools();
-    SetBool("BadTouch", true);
-    co_await Wait(badTouchClip);
-    SetBool("BadTouch", false);
+    co_await touch::BoolFor(animator, "BadTouch", badTouchClip);
     if (emotionOnCloud) emotionOnCloud->ReturnStartImage();
 }
 
-Sequence TouchWumpleEvents::NoSequence() {
-    SetBool("No", true);
-    if (gameSound) touch::PlayVoice(gameSound->audioSourceEmotion, gameSound->pigNo);
-    co_await Wait(kNoSeconds);
-    SetBool("No", false);
-}
-
-void TouchWumpleEvents::NoForTutorial() { StartSequence(NoSequence()); }
+void TouchWumpleEvents::NoForTutorial() { StartSequence(touch::Refusal(animator, gameSound)); }
 
 void TouchWumpleEvents::HappyForTutorial() {
     StopAllSequences();

@@ -32,7 +32,6 @@ public:
     static constexpr int kDoubleVibrateMs = 200;
     static constexpr int kPatternRepeat = 3;
     static constexpr float kSeatHappyShorter = 0.2f;
-    static constexpr float kNoSeconds = 0.3f;
 
     int clickCount = 0;
     bool isTimer = false;
@@ -70,7 +69,6 @@ public:
     platform::Sequence OneTouchSequence();
     platform::Sequence OneTouchSeatSequence();
     platform::Sequence DoubleTouchSequence();
-    platform::Sequence NoSequence();
 
     bool HandlesPointer() const override { return true; }
     bool HandlesDrag() const override { return true; }

@@ -19,6 +19,32 @@ namespace {
 // GLSL 330 core written to map line for line onto GLSL ES 300 (swap the version line).
 constexpr const char* kPreamble = "#version 330 core\nprecision mediump float;\n";
 
+// The light both mesh stages use: the lit look is shaded per vertex, the toon look per pixel.
+constexpr const char* kMeshLighting = R"(
+uniform float uNormalSign;
+uniform float uRim;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uSky;
+uniform vec3 uGround;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPos;
+vec3 SurfaceNormal(vec3 raw) {
+    float len2 = dot(raw, raw);
+    return len2 > 1e-12 ? raw * (inversesqrt(len2) * uNormalSign) : vec3(0.0, 1.0, 0.0);
+}
+float Wrap(vec3 n) { return dot(n, uLightDir) * 0.5 + 0.5; }
+vec3 LightAt(vec3 n, float band) {
+    vec3 hemi = mix(uGround, uSky, n.y * 0.5 + 0.5) * uAmbient;
+    return mix(hemi, max(uLightColor, hemi), band);
+}
+vec3 RimAt(vec3 n, vec3 worldPos, float band) {
+    vec3 v = normalize(uCameraPos - worldPos);
+    float rim = pow(1.0 - clamp(dot(n, v), 0.0, 1.0), 2.5) * uRim;
+    return rim * mix(uSky, max(uLightColor, uSky), 0.5) * (0.6 + 0.4 * band);
+}
+)";
+
 constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -31,14 +57,6 @@ out vec3 vWorldPos;
 out vec3 vNormal;
 out vec2 vUv;
 #if SHADING == 0
-uniform float uNormalSign;
-uniform float uRim;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uSky;
-uniform vec3 uGround;
-uniform vec3 uAmbient;
-uniform vec3 uCameraPos;
 out vec3 vLight;
 out vec3 vRim;
 #endif
@@ -51,17 +69,13 @@ void main() {
 #if SHADING == 0
     // The lit look is soft enough to shade per vertex: the pixels then only take the texture,
     // which is most of a frame's cost on a software renderer.
-    float len2 = dot(vNormal, vNormal);
-    vec3 n = len2 > 1e-12 ? vNormal * (inversesqrt(len2) * uNormalSign) : vec3(0.0, 1.0, 0.0);
-    float wrap = dot(n, uLightDir) * 0.5 + 0.5;
+    vec3 n = SurfaceNormal(vNormal);
+    float wrap = Wrap(n);
     float band = mix(wrap * wrap, smoothstep(0.3, 0.7, wrap), 0.5);
-    vec3 hemi = mix(uGround, uSky, n.y * 0.5 + 0.5) * uAmbient;
-    vLight = mix(hemi, max(uLightColor, hemi), band);
+    vLight = LightAt(n, band);
     vRim = vec3(0.0);
 #if RIM
-    vec3 v = normalize(uCameraPos - wp.xyz);
-    float rim = pow(1.0 - clamp(dot(n, v), 0.0, 1.0), 2.5) * uRim;
-    vRim = rim * mix(uSky, max(uLightColor, uSky), 0.5) * (0.6 + 0.4 * band);
+    vRim = RimAt(n, wp.xyz, band);
 #endif
 #endif
 }
@@ -83,15 +97,7 @@ in vec3 vRim;
 #endif
 uniform vec4 uColor;
 uniform vec3 uEmission;
-uniform float uRim;
-uniform float uNormalSign;
 uniform sampler2D uTex;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uSky;
-uniform vec3 uGround;
-uniform vec3 uAmbient;
-uniform vec3 uCameraPos;
 uniform vec2 uFog;
 uniform vec3 uFogColor;
 layout(location = 0) out vec4 fragColor;
@@ -104,17 +110,11 @@ void main() {
 #if SHADING == 0
     c = albedo.rgb * vLight + vRim;
 #elif SHADING == 1
-    float len2 = dot(vNormal, vNormal);
-    vec3 n = len2 > 1e-12 ? vNormal * (inversesqrt(len2) * uNormalSign) : vec3(0.0, 1.0, 0.0);
-    float wrap = dot(n, uLightDir) * 0.5 + 0.5;
-    float band = mix(0.2, 1.0, smoothstep(0.45, 0.55, wrap));
-    vec3 hemi = mix(uGround, uSky, n.y * 0.5 + 0.5) * uAmbient;
-    vec3 lit = mix(hemi, max(uLightColor, hemi), band);
-    c = albedo.rgb * lit;
+    vec3 n = SurfaceNormal(vNormal);
+    float band = mix(0.2, 1.0, smoothstep(0.45, 0.55, Wrap(n)));
+    c = albedo.rgb * LightAt(n, band);
 #if RIM
-    vec3 v = normalize(uCameraPos - vWorldPos);
-    float rim = pow(1.0 - clamp(dot(n, v), 0.0, 1.0), 2.5) * uRim;
-    c += rim * mix(uSky, max(uLightColor, uSky), 0.5) * (0.6 + 0.4 * band);
+    c += RimAt(n, vWorldPos, band);
 #endif
 #endif
     c += uEmission;
@@ -286,7 +286,8 @@ bool GlRenderer::BuildMeshProgram(int variant, std::string& error) {
     char defines[96];
     std::snprintf(defines, sizeof defines, "#define SHADING %d\n#define HAS_TEX %d\n#define RIM %d\n#define FOG %d\n",
                   variant / 8, (variant >> 2) & 1, (variant >> 1) & 1, variant & 1);
-    GLuint mp = Link(kMeshVertex, kMeshFragment, error, defines);
+    const std::string head = std::string(defines) + kMeshLighting;
+    GLuint mp = Link(kMeshVertex, kMeshFragment, error, head.c_str());
     if (!mp) {
         meshBroken_[variant] = true;
         return false;
