@@ -474,31 +474,23 @@ void Builder::Shortcut() {
         kit.icons->Get("coin");
     Text* cloudPrice = UiText(s, "Price", button, {0.5f, 0.5f}, {32, 22}, {70, 40}, std::to_string(t.priceSpeed), 28);
     cloudPrice->color = Color::Hex(0x6b4a2b);
-    auto* open = button->AddComponent<Button>();
-    open->targetGraphic = button->GetComponent<Image>();
-    open->onClick.AddListener([cloud] { cloud->OpenClockSpeed(); });
+    UiButton(button, [cloud] { cloud->OpenClockSpeed(); });
     button->SetActive(false);
     cloud->speedImage = button;
 
     GameObject* panel = UiImage(s, "ClockSpeedPanel", c.canvas, {0.5f, 0.5f}, {0, 0}, {520, 320}, Color(1, 0.98f, 0.94f, 0.97f));
     Text* ask = UiText(s, "Question", panel, {0.5f, 1}, {0, -40}, {460, 60}, "Wake up rested now?", 34);
     ask->color = Color::Hex(0x6b4a2b);
-    UiImage(s, "Icon", panel, {0.5f, 0.5f}, {-70, 10}, {90, 90}, Color::White())->GetComponent<Image>()->sprite =
-        kit.icons->Get("sleep");
-    UiImage(s, "Coin", panel, {0.5f, 0.5f}, {30, 10}, {48, 48}, Color::White())->GetComponent<Image>()->sprite =
-        kit.icons->Get("coin");
+    UiIcon(s, kit, "Icon", panel, "sleep", {0.5f, 0.5f}, {-70, 10}, {90, 90});
+    UiIcon(s, kit, "Coin", panel, "coin", {0.5f, 0.5f}, {30, 10}, {48, 48});
     cloud->priceText = UiText(s, "PriceText", panel, {0.5f, 0.5f}, {95, 10}, {90, 56}, std::to_string(t.priceSpeed), 40);
     cloud->priceText->color = Color::Hex(0x6b4a2b);
     GameObject* yes = UiImage(s, "Yes", panel, {0.5f, 0}, {-80, 30}, {140, 64}, Color(0.4f, 0.8f, 0.45f));
     UiText(s, "Label", yes, {0.5f, 0.5f}, {0, 0}, {140, 64}, "Yes", 32);
-    auto* yesButton = yes->AddComponent<Button>();
-    yesButton->targetGraphic = yes->GetComponent<Image>();
-    yesButton->onClick.AddListener([cloud] { cloud->ButtonYes(); });
+    UiButton(yes, [cloud] { cloud->ButtonYes(); });
     GameObject* no = UiImage(s, "Close", panel, {0.5f, 0}, {80, 30}, {140, 64}, Color(0.9f, 0.45f, 0.4f));
     UiText(s, "Label", no, {0.5f, 0.5f}, {0, 0}, {140, 64}, "No", 32);
-    auto* noButton = no->AddComponent<Button>();
-    noButton->targetGraphic = no->GetComponent<Image>();
-    noButton->onClick.AddListener([cloud] { cloud->CloseClockSpeed(); });
+    UiButton(no, [cloud] { cloud->CloseClockSpeed(); });
     panel->SetActive(false);
     cloud->canvasClockSpeed = panel;
 }

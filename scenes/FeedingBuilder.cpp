@@ -275,9 +275,7 @@ void BuildFeeding(Scene& s, Kit& kit, Core& c, const HouseParts& house) {
         auto* image = arrow->GetComponent<Image>();
         image->sprite = kit.icons->Get(left ? "arrow_left" : "arrow_right");
         image->preserveAspect = true;
-        auto* button = arrow->AddComponent<Button>();
-        button->targetGraphic = image;
-        button->onClick.AddListener([swipe, left] { left ? swipe->ArrowLeft() : swipe->ArrowRight(); });
+        UiButton(arrow, [swipe, left] { left ? swipe->ArrowLeft() : swipe->ArrowRight(); });
     }
 
     // Dragged icons and the food-fell splash live on a layer over the whole canvas.

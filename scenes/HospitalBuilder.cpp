@@ -28,21 +28,6 @@ MaterialPtr Mat(const std::string& name, Color c, float rim = 0.25f) {
     return content::ModelBuilder::MakeMaterial(name, c, Shading::Lit, rim);
 }
 
-Button* MakeButton(GameObject* o, std::function<void()> onClick) {
-    auto* b = o->AddComponent<Button>();
-    b->targetGraphic = o->GetComponent<Image>();
-    b->onClick.AddListener(std::move(onClick));
-    return b;
-}
-
-Image* Icon(Scene& s, Kit& kit, GameObject* parent, const char* name, const char* sprite, Vec2 anchor, Vec2 pos,
-            Vec2 size) {
-    auto* img = UiImage(s, name, parent, anchor, pos, size, Color::White())->GetComponent<Image>();
-    img->sprite = kit.icons->Get(sprite);
-    img->preserveAspect = true;
-    img->raycastTarget = false;
-    return img;
-}
 
 struct Builder {
     Scene& s;
@@ -140,17 +125,17 @@ void Builder::Buttons() {
 
     GameObject* sick = UiImage(s, "ButtonSick", holder, {0.5f, 0.5f}, {0, 0}, {84, 84}, Color::Hex(0xdff5ec));
     sick->GetComponent<Image>()->sprite = kit.icons->Get("button_round");
-    Icon(s, kit, sick, "Icon", "first_aid", {0.5f, 0.5f}, {0, 0}, {60, 60});
+    UiIcon(s, kit, "Icon", sick, "first_aid", {0.5f, 0.5f}, {0, 0}, {60, 60});
     SickMenu* m = menu;
-    Button* sickButton = MakeButton(sick, [m] { m->OpenSickMenu(); });
+    Button* sickButton = UiButton(sick, [m] { m->OpenSickMenu(); });
     c.menus->deactivateMenu.push_back(sick);
 
     GameObject* tut = UiImage(s, "ButtonForTutorial", holder, {0.5f, 0.5f}, {0, 0}, {84, 84}, Color::Hex(0xfff0c2));
     tut->GetComponent<Image>()->sprite = kit.icons->Get("button_round");
-    Icon(s, kit, tut, "Icon", "first_aid", {0.5f, 0.5f}, {0, 0}, {60, 60});
+    UiIcon(s, kit, "Icon", tut, "first_aid", {0.5f, 0.5f}, {0, 0}, {60, 60});
     GameObject* tutorialObject = c.agePlayer->tutorialObject;
     // The tutorial's trip is free: the step has just made the pet ill for the lesson.
-    Button* tutButton = MakeButton(tut, [m, tutorialObject] {
+    Button* tutButton = UiButton(tut, [m, tutorialObject] {
         CallOperation(ComponentOfType(tutorialObject, "TutorialNeedHospital"), "ClickHospital");
         m->StartTreatment();
     });
@@ -171,8 +156,8 @@ void Builder::Panel() {
     title->bold = true;
     Text* line = UiText(s, "Explain", panel, {0.5f, 1}, {0, -92}, {480, 40}, "The doctor makes your pet fully healthy.", 24);
     line->color = kInk;
-    Icon(s, kit, panel, "Icon", "first_aid", {0.5f, 0.5f}, {-110, 0}, {96, 96});
-    Icon(s, kit, panel, "Coin", "coin", {0.5f, 0.5f}, {10, 0}, {56, 56});
+    UiIcon(s, kit, "Icon", panel, "first_aid", {0.5f, 0.5f}, {-110, 0}, {96, 96});
+    UiIcon(s, kit, "Coin", panel, "coin", {0.5f, 0.5f}, {10, 0}, {56, 56});
     menu->sickPriceText = UiText(s, "PriceText", panel, {0.5f, 0.5f}, {90, 0}, {110, 64}, std::to_string(t.sickPrice), 44);
     menu->sickPriceText->color = kInk;
     menu->sickPriceText->bold = true;
@@ -180,11 +165,11 @@ void Builder::Panel() {
     GameObject* yes = UiImage(s, "Yes", panel, {0.5f, 0}, {0, 32}, {220, 72}, Color::Hex(0x6cc784));
     UiText(s, "Label", yes, {0.5f, 0.5f}, {0, 0}, {220, 72}, "Go!", 36)->bold = true;
     SickMenu* m = menu;
-    MakeButton(yes, [m] { m->Yes(); });
+    UiButton(yes, [m] { m->Yes(); });
 
     GameObject* close = UiImage(s, "Close", panel, {1, 1}, {-14, -14}, {56, 56}, Color::Hex(0xff8a8a));
     close->GetComponent<Image>()->sprite = kit.icons->Get("close");
-    MakeButton(close, [m] { m->CloseSickMenu(); });
+    UiButton(close, [m] { m->CloseSickMenu(); });
 
     panel->SetActive(false);
     menu->sickMenu = panel;
@@ -195,7 +180,7 @@ void Builder::Panel() {
 void Builder::StayCard() {
     GameObject* card = UiImage(s, "HospitalStay", c.canvas, {0.5f, 0}, {0, 10}, {560, 128}, Color::Hex(0xf2fbf7));
     card->GetComponent<Image>()->sprite = kit.icons->Get("button_wide");
-    Icon(s, kit, card, "Icon", "first_aid", {0, 0.5f}, {22, 0}, {84, 84});
+    UiIcon(s, kit, "Icon", card, "first_aid", {0, 0.5f}, {22, 0}, {84, 84});
     Text* label = UiText(s, "Label", card, {0, 1}, {120, -16}, {410, 44}, "Getting better...", 32);
     label->color = kInk;
     label->bold = true;

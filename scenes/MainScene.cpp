@@ -334,9 +334,7 @@ void BuildAgeIcon(Scene& s, Kit& kit, GameObject* canvas, Core& c) {
     auto* icon = iconObj->AddComponent<AgeIcon>();
     icon->agePlayer = c.agePlayer;
     icon->ageFloat = c.ageFloat;
-    auto* button = iconObj->AddComponent<Button>();
-    button->targetGraphic = iconObj->GetComponent<Image>();
-    button->onClick.AddListener([icon] { icon->ClickAgeIcon(); });
+    UiButton(iconObj, [icon] { icon->ClickAgeIcon(); });
     GameObject* badge = UiImage(s, "AgeBadge", iconObj, {0, 0.5f}, {10, 0}, {70, 70}, Color::Hex(0xff9fb8));
     badge->GetComponent<Image>()->sprite = kit.icons->Get("button_round");
     badge->GetComponent<Image>()->raycastTarget = false;
@@ -368,9 +366,7 @@ void BuildAgeIcon(Scene& s, Kit& kit, GameObject* canvas, Core& c) {
     icon->slider = UiSlider(s, "Slider", screen, {0.5f, 1}, {0, -170}, {560, 24});
     GameObject* close = UiImage(s, "Close", screen, {1, 1}, {-16, -16}, {56, 56}, Color::Hex(0xff8a8a));
     close->GetComponent<Image>()->sprite = kit.icons->Get("close");
-    auto* closeButton = close->AddComponent<Button>();
-    closeButton->targetGraphic = close->GetComponent<Image>();
-    closeButton->onClick.AddListener([icon] { icon->CloseAgeIcon(); });
+    UiButton(close, [icon] { icon->CloseAgeIcon(); });
 
     auto* progress = screen->AddComponent<AgeIconProgressAge>();
     progress->agePlayer = c.agePlayer;

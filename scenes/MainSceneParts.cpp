@@ -6,6 +6,7 @@
 #include "content/sprites/IconPainter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
@@ -50,6 +51,22 @@ GameObject* UiImage(Scene& s, const std::string& name, GameObject* parent, Vec2 
     Place(o, anchor, pos, size);
     o->AddComponent<Image>()->color = color;
     return o;
+}
+
+Image* UiIcon(Scene& s, Kit& kit, const std::string& name, GameObject* parent, const std::string& sprite, Vec2 anchor,
+              Vec2 pos, Vec2 size) {
+    auto* img = UiImage(s, name, parent, anchor, pos, size, Color::White())->GetComponent<Image>();
+    img->sprite = kit.icons->Get(sprite);
+    img->preserveAspect = true;
+    img->raycastTarget = false;
+    return img;
+}
+
+Button* UiButton(GameObject* o, std::function<void()> onClick) {
+    auto* b = o->AddComponent<Button>();
+    b->targetGraphic = o->GetComponent<Image>();
+    b->onClick.AddListener(std::move(onClick));
+    return b;
 }
 
 Text* UiText(Scene& s, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 pos, Vec2 size,

@@ -2,6 +2,7 @@
 // areas wire to, and small helpers for shapes and UI rects.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,8 @@ class RectTransform;
 class Text;
 class Slider;
 class AudioSource;
+class Image;
+class Button;
 }  // namespace wumple::platform
 
 namespace wumple {
@@ -93,6 +96,11 @@ platform::GameObject* UiImage(platform::Scene& s, const std::string& name, platf
 platform::Text* UiText(platform::Scene& s, const std::string& name, platform::GameObject* parent,
                        platform::Vec2 anchor, platform::Vec2 pos, platform::Vec2 size, const std::string& text,
                        int fontSize);
+// A sprite from the icon atlas, kept in shape; it only shows, presses go through it.
+platform::Image* UiIcon(platform::Scene& s, Kit& kit, const std::string& name, platform::GameObject* parent,
+                        const std::string& sprite, platform::Vec2 anchor, platform::Vec2 pos, platform::Vec2 size);
+// Makes the object a button over its image.
+platform::Button* UiButton(platform::GameObject* o, std::function<void()> onClick);
 platform::Slider* UiSlider(platform::Scene& s, const std::string& name, platform::GameObject* parent,
                            platform::Vec2 anchor, platform::Vec2 pos, platform::Vec2 size);
 

@@ -113,9 +113,7 @@ void BuildVibrateTest(Scene& s, Kit& kit, Core& c) {
         b->GetComponent<Image>()->sprite = kit.icons->Get("button_wide");
         Text* t = UiText(s, "Label", b, {0.5f, 0.5f}, {0, 0}, size, label, 24);
         t->color = ink;
-        auto* btn = b->AddComponent<Button>();
-        btn->targetGraphic = b->GetComponent<Image>();
-        btn->onClick.AddListener([test, op] { (test->*op)(); });
+        UiButton(b, [test, op] { (test->*op)(); });
         return b;
     };
     test->openButton = button(c.canvas, "VibrateTestOpen", {0, 0.5f}, {20, -120}, {120, 48}, "Vibrate", &VibrateTest::OpenPanel);
