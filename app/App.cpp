@@ -93,6 +93,7 @@ bool App::Start(std::string& error) {
 
     Services& s = run->services;
     s.log = &log_;
+    s.notices = &notices_;
     s.prefs = run->prefs.get();
     s.clock = &deviceClock();
     s.random = &run->random;

@@ -13,6 +13,7 @@
 #include "platform/clock/SimulatedClock.h"
 #include "platform/clock/SystemClock.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Notices.h"
 #include "scenes/SceneRegistry.h"
 
 namespace wumple::platform {
@@ -40,6 +41,8 @@ public:
     void SetAudioFactory(std::function<std::unique_ptr<platform::AudioOutput>()> factory);
 
     platform::Log& log() { return log_; }
+    // Outlives restarts: a message about the save stays until the player dismisses it.
+    platform::Notices& notices() { return notices_; }
     const AppOptions& options() const { return options_; }
     const std::string& saveDir() const { return saveDir_; }
     platform::Clock& deviceClock();
@@ -64,6 +67,7 @@ private:
     AppOptions options_;
     bool simulated_;
     platform::Log log_;
+    platform::Notices notices_{&log_};
     platform::SimulatedClock simClock_;
     platform::SystemClock systemClock_;
     std::string saveDir_;

@@ -8,6 +8,7 @@ struct Time;
 struct Screen;
 class Input;
 class Log;
+class Notices;
 class PrefsStore;
 class Clock;
 class Random;
@@ -27,6 +28,8 @@ struct Services {
     Screen* screen = nullptr;
     Input* input = nullptr;
     Log* log = nullptr;
+    // Messages for the player (save problems); shown in the window, printed to stderr.
+    Notices* notices = nullptr;
     PrefsStore* prefs = nullptr;
     Clock* clock = nullptr;
     Random* random = nullptr;
