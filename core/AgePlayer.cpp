@@ -35,6 +35,7 @@ void AgePlayer::Awake() {
 }
 
 void AgePlayer::Start() {
+    EnsureLoaded();
     if (tutorialPrefs) tutorialPrefs->LoadPrefs();
     if (parametrsMain) HungerNorm = parametrsMain->HungerNorm;
     if (EffectGroth) EffectGroth->SetActive(false);

@@ -90,6 +90,8 @@ private:
 
 protected:
     void SaveForLeave() override { SavePrefsAgePlayer(); }
+    // The stage is read in Awake; like the clock, it is written only once the scene has started.
+    void LoadKeys() override {}
 };
 
 }  // namespace wumple

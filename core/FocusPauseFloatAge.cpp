@@ -13,7 +13,7 @@ void FocusPauseFloatAge::CatchUp() {
     if (agePlayer) agePlayer->ageFloat = s.prefs->GetFloat("ageFloat") + _pauseAgeFloatTime;
 }
 
-void FocusPauseFloatAge::Start() { CatchUp(); }
+void FocusPauseFloatAge::Start() { EnsureLoaded(); }
 
 void FocusPauseFloatAge::SaveForLeave() {
     if (agePlayer) agePlayer->SavePrefsAgePlayer();

@@ -24,6 +24,7 @@ private:
 protected:
     void SaveForLeave() override;
     void OnResumed() override { CatchUp(); }
+    void LoadKeys() override { CatchUp(); }
 };
 
 }  // namespace wumple

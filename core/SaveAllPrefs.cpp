@@ -5,10 +5,26 @@
 
 namespace wumple {
 
+namespace {
+
+SavesOnLeave* Persistent(platform::Component* owner) {
+    return owner && !owner->isDestroyed() ? dynamic_cast<SavesOnLeave*>(owner) : nullptr;
+}
+
+}  // namespace
+
 void SaveAllPrefs::SaveAllPrefsAll() {
-    for (const Routine& r : routines)
-        if (r.save && !(r.owner && r.owner->isDestroyed())) r.save();
+    for (const Routine& r : routines) {
+        if (!r.save || (r.owner && r.owner->isDestroyed())) continue;
+        if (SavesOnLeave* p = Persistent(r.owner); p && !p->keysLoaded()) continue;
+        r.save();
+    }
     services().prefs->Save();
+}
+
+void SaveAllPrefs::LoadKeys() {
+    for (const Routine& r : routines)
+        if (SavesOnLeave* p = Persistent(r.owner)) p->EnsureLoaded();
 }
 
 std::vector<std::string> SaveAllPrefs::RoutineNames() const {

@@ -28,7 +28,9 @@ public:
         routines.push_back({std::string(T::kTypeName) + "." + std::string(operation), c, [c, fn] { (c->*fn)(); }});
     }
 
+    // Runs every routine whose component has read its keys, then flushes.
     void SaveAllPrefsAll();
+    void Update() override { EnsureLoaded(); }
     // The routine names in order.
     std::vector<std::string> RoutineNames() const;
 
@@ -39,6 +41,9 @@ private:
 
 protected:
     void SaveForLeave() override { SaveAllPrefsAll(); }
+    // On the first frame, after every shown component's start: whatever has not read its keys
+    // yet (a slot of a menu that was never opened) reads them now.
+    void LoadKeys() override;
 };
 
 }  // namespace wumple

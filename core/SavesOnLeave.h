@@ -4,6 +4,11 @@
 // event; a save writes the current values, so running it twice stores the same state. A resume
 // with no leave before it (a window shown with focus, a second focus event) has nothing to catch
 // up: the values in memory are newer than the save, so it is ignored.
+//
+// A component writes nothing before it has read its keys: until then its fields hold defaults,
+// and saving them would replace the player's progress (a quit during start-up, a slot of a menu
+// that was never shown). Each component loads through EnsureLoaded where it always did (Awake or
+// Start); the main scene's SaveAllPrefs loads the rest, hidden ones included, on its first frame.
 #pragma once
 
 #include "platform/prefs/PrefsStore.h"
@@ -18,17 +23,32 @@ public:
     void OnApplicationFocus(bool focused) override { focused ? Resume() : Leave(); }
     void OnApplicationQuit() override { SaveAndFlush(); }
 
+    // True once the component's keys are read; until then none of its keys are written.
+    bool keysLoaded() const { return keysLoaded_; }
+    // Reads the keys unless that has happened already.
+    void EnsureLoaded() {
+        if (keysLoaded_) return;
+        keysLoaded_ = true;
+        LoadKeys();
+    }
+
 protected:
     // The component's own save routine.
     virtual void SaveForLeave() = 0;
+    // Reads the component's keys (once per scene).
+    virtual void LoadKeys() = 0;
     virtual void OnResumed() {}
+    // For load operations called directly (the console, another component): they count as the load.
+    void MarkLoaded() { keysLoaded_ = true; }
     void SaveAndFlush() {
+        if (!keysLoaded_) return;
         SaveForLeave();
         if (platform::PrefsStore* prefs = services().prefs) prefs->Save();
     }
 
 private:
     void Leave() {
+        if (!keysLoaded_) return;  // nothing saved, so nothing to catch up on either
         SaveAndFlush();
         left_ = true;
     }
@@ -38,6 +58,7 @@ private:
         OnResumed();
     }
     bool left_ = false;
+    bool keysLoaded_ = false;
 };
 
 }  // namespace wumple

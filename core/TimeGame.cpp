@@ -32,7 +32,10 @@ void TimeGame::PrefsReset() {
 // The scene's first read of the store: everything that catches up on time away reads exitTime.
 void TimeGame::Awake() { LoadPrefs(); }
 
-void TimeGame::Start() { time = 0; }
+void TimeGame::Start() {
+    time = 0;
+    EnsureLoaded();
+}
 
 void TimeGame::Update() {
     const auto dt = static_cast<float>(services().time->deltaTime);

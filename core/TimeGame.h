@@ -27,6 +27,9 @@ private:
 
 protected:
     void SaveForLeave() override { SavePrefsTimeGame(); }
+    // The keys are read in Awake; the stamps are written only once the scene has started, so a
+    // quit during start-up leaves them matching the needs, which load at start.
+    void LoadKeys() override {}
 };
 
 }  // namespace wumple

@@ -106,10 +106,12 @@ void Wumple::TimerNullSick() {
     Drain(sick, speedValueParam->speedValueSick, static_cast<float>(services().time->deltaTime));
 }
 
-void Wumple::Start() {
+void Wumple::LoadKeys() {
     timeGame->LoadPrefs();
     UpdateStatus();
 }
+
+void Wumple::Start() { EnsureLoaded(); }
 
 void Wumple::Update() {
     const int age = agePlayer->age;

@@ -48,6 +48,7 @@ public:
 protected:
     void SaveForLeave() override { SavePrefsWumple(); }
     void OnResumed() override { LoadAfterPauseFocus(); }
+    void LoadKeys() override;
 };
 
 }  // namespace wumple

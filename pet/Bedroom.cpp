@@ -55,6 +55,7 @@ void Bedroom::SavePrefsBedroom() {
 }
 
 void Bedroom::LoadPrefsBedroom() {
+    MarkLoaded();
     auto* prefs = services().prefs;
     if (prefs && prefs->HasKey(kSleepKey)) IsSleep = prefs->GetInt(kSleepKey) == 1;
 }

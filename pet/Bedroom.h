@@ -65,6 +65,7 @@ public:
 
 protected:
     void SaveForLeave() override { SavePrefsBedroom(); }
+    void LoadKeys() override { LoadPrefsBedroom(); }
 
 private:
     void SetLamp(bool on);

@@ -9,7 +9,9 @@ namespace wumple {
 
 std::string FoodButton::Key() const { return std::string(kKeyPrefix) + gameObject()->name(); }
 
-void FoodButton::Awake() {
+void FoodButton::Awake() { EnsureLoaded(); }
+
+void FoodButton::LoadKeys() {
     platform::PrefsStore* prefs = services().prefs;
     countProduct = prefs && prefs->HasKey(Key()) ? prefs->GetInt(Key()) : 1;
 }
@@ -24,7 +26,7 @@ void FoodButton::Update() {
 
 void FoodButton::SavePrefs() {
     platform::PrefsStore* prefs = services().prefs;
-    if (!prefs) return;
+    if (!prefs || !keysLoaded()) return;
     prefs->SetInt(Key(), countProduct);
     prefs->Save();
 }

@@ -39,6 +39,7 @@ public:
 
 protected:
     void SaveForLeave() override { SavePrefs(); }
+    void LoadKeys() override;
 };
 
 }  // namespace wumple

@@ -30,7 +30,9 @@ float RoundHalfEven(float x) {
 
 }  // namespace
 
-void Kaka::Start() {
+void Kaka::Start() { EnsureLoaded(); }
+
+void Kaka::LoadKeys() {
     float n = static_cast<float>(services().prefs->GetInt("KolvoKaka"));
     const int age = agePlayer ? agePlayer->age : 0;
     const int spots = static_cast<int>(KakaPointsTransforms.size());

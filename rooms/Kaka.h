@@ -41,6 +41,7 @@ public:
 
 protected:
     void SaveForLeave() override { SavePrefsKaka(); }
+    void LoadKeys() override;
 
 private:
     void Place(int n);

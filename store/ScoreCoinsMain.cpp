@@ -10,9 +10,10 @@
 
 namespace wumple {
 
-void ScoreCoinsMain::Start() { LoadPrefsScore(); }
+void ScoreCoinsMain::Start() { EnsureLoaded(); }
 
 void ScoreCoinsMain::LoadPrefsScore() {
+    MarkLoaded();
     platform::PrefsStore* prefs = services().prefs;
     // First run: no balance yet, and any waiting winnings stay for a later start.
     if (!prefs || !prefs->HasKey(kScoreKey)) {

@@ -50,6 +50,7 @@ private:
 
 protected:
     void SaveForLeave() override { SavePrefsScore(); }
+    void LoadKeys() override { LoadPrefsScore(); }
 };
 
 }  // namespace wumple
