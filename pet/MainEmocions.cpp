@@ -193,6 +193,7 @@ void MainEmocions::LastStage() {
     // grew up sick or hungry.
     isSick = false;
     a = false;
+    isCry = false;
     StopCry(GameSound);
     audioCryBool = false;
 }

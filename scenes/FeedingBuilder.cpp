@@ -114,6 +114,7 @@ void BuildFeeding(Scene& s, Kit& kit, Core& c, const HouseParts& house) {
         oven->wumple = c.wumple;
         oven->MainEmocions = c.emotions;
         oven->TimerForEat = timer;
+        if (c.agePlayer) c.agePlayer->DisableScripts.push_back(oven);
     }
     // On the worktop over the oven: the saucepan rests on the right, the burner on the left cooks.
     if (house.ovenDoor) {
@@ -168,6 +169,7 @@ void BuildFeeding(Scene& s, Kit& kit, Core& c, const HouseParts& house) {
         sp->wumple = c.wumple;
         sp->MainEmocions = c.emotions;
         sp->GameSound = c.gameSound;
+        if (c.agePlayer) c.agePlayer->DisableScripts.push_back(sp);
     }
 
     // The cereal box stands on the table beside the pet's plate; tipped over the plate it pours.
@@ -224,6 +226,7 @@ void BuildFeeding(Scene& s, Kit& kit, Core& c, const HouseParts& house) {
         cereal->wumple = c.wumple;
         cereal->MainEmocions = c.emotions;
         cereal->GameSound = c.gameSound;
+        if (c.agePlayer) c.agePlayer->DisableScripts.push_back(cereal);
     }
 
     GameObject* canvas = c.canvas;

@@ -435,3 +435,24 @@ TEST(MainFeeding, TheCerealBoxPoursOnePortionAtATime) {
 }
 
 }  // namespace
+
+TEST(MainFeeding, TheLastStageCooksNothing) {
+    for (const char* way : {"oven", "saucepan", "cereal"}) {
+        SCOPED_TRACE(way);
+        Kitchen g;
+        g.SaveStage(13, 80);
+        g.Start();
+        g.Frames(2);
+        g.Get<ChangeRoom>().ChangeRoomObj(0);
+        g.Seconds(3.5);
+        const std::string w = way;
+        if (w == "oven") g.Tap(g.Centre(g.Obj("House/Kitchen/Oven/DoorHinge/Door")));
+        if (w == "saucepan")
+            g.DragFrom(g.Centre(g.Obj("House/Kitchen/Oven/Saucepan")), g.Centre(g.Obj("House/Kitchen/Oven/Burner")));
+        if (w == "cereal") g.DragFrom(g.Centre(g.Obj("House/Kitchen/CerealBox")), g.Centre(g.Obj("House/Kitchen/Tarelka")));
+        g.Seconds(4);
+        EXPECT_EQ(g.holder().childCount(), 0u) << "nothing is served at the last stage";
+        EXPECT_FALSE(g.moods().isEat);
+        EXPECT_FALSE(g.moods().isCry);
+    }
+}
