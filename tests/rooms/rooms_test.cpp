@@ -258,8 +258,9 @@ TEST(Rooms, DoorLeavesMoveTowardsTheirTargetsAndTurnBackFromWhereTheyAre) {
     g.Go(kKitchen);
     auto& oven = *g.Obj("House/Kitchen/Oven").GetComponent<DoorsTransform>();
     ASSERT_EQ(oven.Doors.size(), 1u);
-    // Only the leaf's motion here: an open oven would cook and shut its own door.
-    g.scene().FindComponent<FoodCook>()->SetEnabled(false);
+    // Only the leaf's motion here: an open oven would cook and shut its own door, so it has
+    // nothing to cook (switching it off would not last: the stage switches it back on).
+    g.scene().FindComponent<FoodCook>()->Foods.clear();
     DoorSetup& leaf = oven.Doors[0];
     const Quat closed = Quat::AngleAxis(leaf.StartAngle, leaf.Axis), open = Quat::AngleAxis(leaf.EndAngle, leaf.Axis);
 
