@@ -98,14 +98,27 @@ int DesktopMain(const AppOptions& options) {
         app.Shutdown();
         return rc;
     }
-    auto last = std::chrono::steady_clock::now();
+    using Clock = std::chrono::steady_clock;
+    // Behind other windows the pet still shows, at a rate that costs little.
+    const auto unfocusedFrame = std::chrono::milliseconds(100);
+    auto last = Clock::now();
     while (app.running() && front.PumpEvents(app.engine())) {
-        auto now = std::chrono::steady_clock::now();
+        if (front.minimized()) {
+            // Paused: no frames, no drawing; sleep until the window comes back (or a quit).
+            front.WaitForEvent(500);
+            last = Clock::now();
+            continue;
+        }
+        auto now = Clock::now();
         double dt = std::chrono::duration<double>(now - last).count();
         last = now;
         // A long stall (a dragged window, a breakpoint) is not game time.
         app.Frame(std::min(dt, 0.1));
         front.Render(app.engine());
+        if (!front.focused()) {
+            const auto rest = std::chrono::duration_cast<std::chrono::milliseconds>(unfocusedFrame - (Clock::now() - now));
+            front.WaitForEvent(static_cast<int>(std::max<int64_t>(0, rest.count())));
+        }
     }
     app.Shutdown();
     return 0;

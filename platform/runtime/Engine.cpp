@@ -22,6 +22,7 @@ Engine::~Engine() {
 }
 
 void Engine::Tick(double realDt) {
+    if (paused_) return;
     if (realDt < 0) realDt = 0;
     time_.unscaledDeltaTime = realDt;
     time_.deltaTime = realDt * static_cast<double>(time_.timeScale);
@@ -48,6 +49,7 @@ void Engine::Tick(double realDt) {
 }
 
 void Engine::Pause(bool paused) {
+    paused_ = paused;
     if (Scene* s = scenes_.active()) s->Broadcast([paused](Component& c) { c.OnApplicationPause(paused); });
 }
 

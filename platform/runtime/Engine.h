@@ -21,8 +21,11 @@ public:
     // One frame of realDt seconds of real time.
     void Tick(double realDt);
 
-    // App events, delivered to every active, enabled component of the current scene.
+    // App events, delivered to every active, enabled component of the current scene. While the
+    // app is paused the game stands still: Tick does nothing, so no frame time passes, and what
+    // happened meanwhile is for the components to catch up on when the pause ends.
     void Pause(bool paused);
+    bool paused() const { return paused_; }
     void Focus(bool focused);
     void Quit();
 
@@ -41,6 +44,7 @@ private:
     Input input_;
     SequenceRunner sequences_;
     SceneManager scenes_;
+    bool paused_ = false;
 };
 
 }  // namespace wumple::platform

@@ -122,6 +122,30 @@ TEST(Saving, ReturningFromAPauseCatchesUpOnTheNeedsAndTheStageTimer) {
     }
 }
 
+TEST(Saving, APausedGameStandsStillAndCountsThePauseOnce) {
+    MainGame g;
+    g.SaveStage(3, 80);
+    g.Start();
+    g.Frames(1);
+    g.engine->Pause(true);
+    const float general = g.Get<TimeGame>().generalTime;
+    const float hunger = g.pet().hunger, timer = g.age().ageFloat;
+    // A minute of frames offered while paused, the device clock moving with them.
+    for (int second = 0; second < 60; ++second) {
+        g.clock.Advance(1);
+        for (int k = 0; k < 10; ++k) g.engine->Tick(0.1);
+    }
+    EXPECT_FLOAT_EQ(g.Get<TimeGame>().generalTime, general);
+    EXPECT_FLOAT_EQ(g.pet().hunger, hunger);
+    g.engine->Pause(false);
+    const auto& rate = g.Get<SpeedValueParam>();
+    EXPECT_NEAR(g.pet().hunger, hunger - 60 * rate.speedValueHunger, 1e-3);
+    EXPECT_NEAR(g.age().ageFloat, timer + 60, 1e-3);
+    EXPECT_FLOAT_EQ(g.Get<TimeGame>().generalTime, general);
+    g.Frames(1);
+    EXPECT_NEAR(g.Get<TimeGame>().generalTime, general + g.dt, 1e-4);
+}
+
 TEST(Saving, AReturnWithNoLeaveBeforeItKeepsWhatHappenedSinceTheLastSave) {
     // A window shown with focus, or a second focus event after a pause, is not a return: the
     // wash done since the last save must not be rolled back to the saved values.

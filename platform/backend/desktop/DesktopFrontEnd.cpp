@@ -166,6 +166,10 @@ void DesktopFrontEnd::UpdateScreen(Engine& engine) {
     s.dpiScale = window_.dpiScale();
 }
 
+void DesktopFrontEnd::WaitForEvent(int timeoutMs) {
+    if (window_.isOpen()) SDL_WaitEventTimeout(nullptr, timeoutMs);
+}
+
 bool DesktopFrontEnd::PumpEvents(Engine& engine) {
     if (!window_.isOpen()) return false;
     SDL_Event e;
@@ -210,6 +214,7 @@ void DesktopFrontEnd::HandleEvent(const SDL_Event& e, Engine& engine) {
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
                 case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
                     if (!minimized_) {
                         minimized_ = true;
                         engine.Pause(true);
@@ -217,13 +222,20 @@ void DesktopFrontEnd::HandleEvent(const SDL_Event& e, Engine& engine) {
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_SHOWN:
                     if (minimized_) {
                         minimized_ = false;
                         engine.Pause(false);
                     }
                     break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: engine.Focus(true); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: engine.Focus(false); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    focused_ = true;
+                    engine.Focus(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    focused_ = false;
+                    engine.Focus(false);
+                    break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScreen(engine); break;
                 default: break;
             }

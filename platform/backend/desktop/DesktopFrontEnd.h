@@ -40,6 +40,11 @@ public:
     // Drains SDL's queue into the engine's input and app events; false once the player closed
     // the window (the app then calls Engine::Quit).
     bool PumpEvents(Engine& engine);
+    // Sleeps until an event arrives or timeoutMs pass; the event stays queued for PumpEvents.
+    void WaitForEvent(int timeoutMs);
+    // Minimised or hidden: nothing to draw, and the engine is paused.
+    bool minimized() const { return minimized_; }
+    bool focused() const { return focused_; }
     // Handles one event; PumpEvents calls it for each queued event.
     void HandleEvent(const SDL_Event& event, Engine& engine);
     // The active scene, then drawUi, then the inspector; then presents the frame.
@@ -89,6 +94,7 @@ private:
     bool inspectorOpen_ = false;
     bool quit_ = false;
     bool minimized_ = false;
+    bool focused_ = true;
     std::vector<std::pair<float, ImFont*>> fonts_;
     // Fingers down, by SDL id; the slot index is the pointer id.
     std::vector<std::optional<int64_t>> fingers_;
