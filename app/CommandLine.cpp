@@ -47,6 +47,19 @@ Script commands:
   scene | active NAME | analytics | notifications | sounds
   T is a component type (the first in scene order), T#k the k-th counting from 0,
   or Object/Path:T.
+  Every line sees a started scene: the script's first line, and the line after
+  `restart` or after a command that loads a scene, run once that scene has loaded
+  its save and run its first frame.
+
+Preparing a state: set the live fields, then `restart`. A running game saves its
+live state when it quits, so values set in the save with `prefs set` are written
+over at the next quit; values set on the components are what the restart saves and
+loads back. A stage-5 pet asleep in the bedroom at night:
+  set AgePlayer.age 5
+  set TutorialWumple.FINISH_tutoial 1
+  set Wumple.sleep 20          # tired, or it wakes at once
+  set Bedroom.IsSleep 1        # asleep: the game opens in the bedroom, lights out
+  restart
 )";
 }
 

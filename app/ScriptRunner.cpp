@@ -159,6 +159,8 @@ ScriptRunner::Status ScriptRunner::RunLine(const std::string& rawLine, int n) {
         if (argc > 1 || (argc == 1 && !ToInt64(w[1], s))) return usage("restart [SECONDS]");
         std::string err;
         if (!host_.Restart(s, err)) return Fail(n, err);
+        // The next line sees the scene as a player would: started, with its save loaded.
+        host_.RunFrames(1);
     } else if (cmd == "quit") {
         if (argc) return usage("quit");
         return Status::Quit;
@@ -267,12 +269,25 @@ ScriptRunner::Status ScriptRunner::RunLine(const std::string& rawLine, int n) {
     } else {
         return Fail(n, "unknown command '" + cmd + "'");
     }
+    // A command that began loading another scene (a call to the loading screen, say) returns
+    // once that scene is in and has run its first frame; `frames` and `wait` run what they say.
+    if (cmd != "frames" && cmd != "wait") SettleSceneLoad();
     return Status::Continue;
+}
+
+void ScriptRunner::SettleSceneLoad() {
+    SceneManager& scenes = host_.engine().scenes();
+    if (!scenes.isLoading()) return;
+    // A load takes a few frames; the bound only guards against a load that never ends.
+    for (int k = 0; k < 10 * SceneManager::kLoadFrames && scenes.isLoading(); ++k) host_.RunFrames(1);
+    host_.RunFrames(1);
 }
 
 int ScriptRunner::Run(std::istream& in) {
     std::string line;
     int n = 0;
+    // The first line sees a started scene too: what it sets is not overwritten by the loads.
+    if (host_.engine().time().frameCount == 0) host_.RunFrames(1);
     while (std::getline(in, line)) {
         ++n;
         Status s = RunLine(line, n);

@@ -31,6 +31,7 @@ private:
     Status Fail(int line, const std::string& msg);
     bool ScreenPoint(const std::string& what, platform::Vec2& out, std::string& error);
     void Pointer(int action, platform::Vec2 p);
+    void SettleSceneLoad();
 
     ScriptHost& host_;
     std::ostream& out_;

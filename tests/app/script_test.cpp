@@ -1,5 +1,5 @@
-// The real executable end to end: a pet left alone for half an hour comes back hungrier, and
-// broken tuning stops the game before it starts.
+// The real executable end to end: a pet left alone for half an hour comes back hungrier, every
+// script line sees a started scene, and broken tuning stops the game before it starts.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -65,6 +65,25 @@ get SpeedValueParam.timeNullHunger
     ASSERT_EQ(band, 240 * 60);
     EXPECT_NEAR(std::stod(r.values["Wumple.hunger"]), 80 - 1800 * 100 / band, 0.1);
     EXPECT_NEAR(std::stod(r.values["Wumple.toilet"]), 80 - 1800 * 100 / (1.1 * band), 0.1);
+}
+
+TEST(Executable, EveryLineSeesAStartedScene) {
+    // What a line sets is not overwritten by the scene loading its save: not on the first line,
+    // not after a restart.
+    TempDir dir;
+    GameRun r = Wumple(dir, "", R"(set AgePlayer.age 4
+set TutorialWumple.FINISH_tutoial 1
+set Wumple.hunger 70
+get Wumple.hunger
+restart
+set Wumple.toilet 80
+get Wumple.toilet
+get AgePlayer.age
+)");
+    ASSERT_EQ(r.rc, 0) << r.err;
+    EXPECT_EQ(r.values["Wumple.hunger"], "70") << r.out;
+    EXPECT_EQ(r.values["Wumple.toilet"], "80") << r.out;
+    EXPECT_EQ(r.values["AgePlayer.age"], "4") << r.out;
 }
 
 TEST(Executable, BrokenTuningStopsTheGameWithTheFileAndLine) {
