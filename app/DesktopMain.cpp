@@ -49,6 +49,7 @@ int DesktopMain(const AppOptions& options) {
     auto attach = [&] {
         front.SetPrefs(&app.prefs());
         front.SetAudio(mixer);
+        front.SetNotices(&app.notices());
         app.engine().screen().width = options.windowWidth;
         app.engine().screen().height = options.windowHeight;
     };

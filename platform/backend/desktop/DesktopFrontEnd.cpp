@@ -243,6 +243,8 @@ void DesktopFrontEnd::HandleEvent(const SDL_Event& e, Engine& engine) {
         case SDL_MOUSEBUTTONDOWN:
             // Touch screens also send mouse events made from the fingers; we take the fingers.
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || inspectorMouse) break;
+            // A press on a message card closes it and is not the game's.
+            if (banner_.Press({float(e.button.x) * ps, float(e.button.y) * ps})) break;
             mouseDown_ = true;
             in.QueuePointer(PointerAction::Down, {float(e.button.x) * ps, float(e.button.y) * ps}, 0, false);
             break;
@@ -264,6 +266,10 @@ void DesktopFrontEnd::HandleEvent(const SDL_Event& e, Engine& engine) {
             int w = 0, h = 0;
             window_.DrawableSize(w, h);
             Vec2 pos{e.tfinger.x * float(w), e.tfinger.y * float(h)};
+            if (e.type == SDL_FINGERDOWN && banner_.Press(pos)) {
+                fingers_[std::size_t(id)].reset();  // this finger's press was the card's
+                break;
+            }
             PointerAction action = e.type == SDL_FINGERDOWN   ? PointerAction::Down
                                    : e.type == SDL_FINGERUP ? PointerAction::Up
                                                             : PointerAction::Move;
@@ -320,7 +326,7 @@ void DesktopFrontEnd::Render(Engine& engine) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
 
-    if (imgui_ && (drawUi || inspectorOpen_)) {
+    if (imgui_ && (drawUi || inspectorOpen_ || banner_.showing())) {
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplSDL2_NewFrame();
         // ImGui works in drawable pixels, the same units as the game's screen and pointer.
@@ -331,6 +337,7 @@ void DesktopFrontEnd::Render(Engine& engine) {
         if (ps != 1.0f && io.MousePos.x > -FLT_MAX) io.MousePos = ImVec2(io.MousePos.x * ps, io.MousePos.y * ps);
         ImGui::NewFrame();
         if (drawUi && engine.scene()) drawUi(*engine.scene(), w, h);
+        banner_.Draw(ImGui::GetBackgroundDrawList(), w, h);
         if (inspectorOpen_) inspector_.Draw(engine, prefs_, renderer_.stats(), frameMs_);
         ImGui::Render();
         ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());

@@ -12,6 +12,7 @@
 #include "platform/backend/desktop/DesktopWindow.h"
 #include "platform/backend/desktop/DevInspector.h"
 #include "platform/backend/desktop/GlRenderer.h"
+#include "platform/backend/desktop/NoticeBanner.h"
 
 struct ImFont;
 union SDL_Event;
@@ -67,6 +68,9 @@ public:
 
     void SetPrefs(PrefsStore* prefs) { prefs_ = prefs; }
     void SetAudio(MixerAudioOutput* audio) { audio_ = audio; }
+    // The player's messages, shown as cards over the game until tapped.
+    void SetNotices(Notices* notices) { banner_.SetNotices(notices); }
+    const NoticeBanner& banner() const { return banner_; }
     bool inspectorOpen() const { return inspectorOpen_; }
     void SetInspectorOpen(bool open) { inspectorOpen_ = open; }
     bool quitRequested() const { return quit_; }
@@ -88,6 +92,7 @@ private:
     DesktopWindow window_;
     GlRenderer renderer_;
     DevInspector inspector_;
+    NoticeBanner banner_{*this};
     PrefsStore* prefs_;
     MixerAudioOutput* audio_;
     bool imgui_ = false;

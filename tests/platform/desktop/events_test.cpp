@@ -1,4 +1,5 @@
 #include "DesktopFixture.h"
+#include "platform/runtime/Notices.h"
 #include "platform/backend/desktop/KeyNames.h"
 #include "platform/backend/desktop/MixerAudioOutput.h"
 
@@ -161,6 +162,35 @@ TEST_F(DesktopTest, MuteKeyTogglesAndStoresTheSettings) {
     ASSERT_TRUE(fe.Open(o, error)) << error;
     EXPECT_TRUE(audio.muted());
     EXPECT_FLOAT_EQ(audio.masterVolume(), 0.25f);
+}
+
+TEST_F(DesktopTest, MessageCardsShowOverTheGameAndCloseOnATapThatIsTheirsAlone) {
+    Build([](Scene&) {});
+    Notices notices;
+    fe.SetNotices(&notices);
+    notices.Post("Your save file was damaged. It is kept as prefs.sqlite3.damaged.");
+    notices.Post("The save folder cannot be written. Your pet's progress stays in memory until it can.");
+    notices.Post("Your save file was damaged. It is kept as prefs.sqlite3.damaged.");  // once is enough
+    Image img = Shoot("notice_cards");
+    const auto cards = fe.banner().cards();
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_LT(cards[0].y + cards[0].height, cards[1].y);
+    const Vec2 inside{cards[0].x + cards[0].width * 0.5f, cards[0].y + cards[0].height - 4};
+    const unsigned char* px = img.At(int(inside.x), int(inside.y));
+    EXPECT_GT(px[0], 230);  // the light card, not the black of the empty scene
+    EXPECT_GT(px[1], 220);
+
+    // A tap on a card closes it and never reaches the game; a tap beside the cards does.
+    fe.HandleEvent(Button(SDL_MOUSEBUTTONDOWN, int(inside.x), int(inside.y)), t.engine);
+    fe.HandleEvent(Button(SDL_MOUSEBUTTONUP, int(inside.x), int(inside.y)), t.engine);
+    t.Frames(1);
+    EXPECT_TRUE(t.engine.input().samples().empty());
+    ASSERT_EQ(notices.showing().size(), 1u);
+    EXPECT_NE(notices.showing()[0].find("cannot be written"), std::string::npos);
+    Shoot("notice_cards_one");
+    fe.HandleEvent(Button(SDL_MOUSEBUTTONDOWN, 5, 230), t.engine);
+    t.Frames(1);
+    EXPECT_EQ(t.engine.input().samples().size(), 1u);
 }
 
 }  // namespace
