@@ -8,10 +8,10 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "rooms/ChangeMenu.h"
 #include "rooms/ChangeRoom.h"
 #include "rooms/RoomNavBar.h"
+#include "scenes/MainSceneParts.h"
 
 namespace wumple::house {
 
@@ -23,10 +23,7 @@ namespace {
 
 GameObject* UiObject(Scene& s, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 pos, Vec2 size) {
     GameObject* o = s.CreateObject(name, parent);
-    auto* rt = o->AddComponent<RectTransform>();
-    rt->anchorMin = rt->anchorMax = rt->pivot = anchor;
-    rt->anchoredPosition = pos;
-    rt->sizeDelta = size;
+    main_scene::Place(o, anchor, pos, size);
     return o;
 }
 
