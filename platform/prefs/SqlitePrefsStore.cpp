@@ -52,6 +52,16 @@ struct SqlitePrefsStore::Inspection {
 
 namespace {
 
+// SQLite's integrity report can run to a line per damaged cell: the log gets the gist.
+std::string OneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\n') c = ' ';
+    constexpr std::size_t kMax = 160;
+    if (text.size() > kMax) text = text.substr(0, kMax) + "...";
+    return text;
+}
+
+
 using RowValue = std::variant<int, float, std::string>;
 
 constexpr const char* kCreateTable =
@@ -314,7 +324,7 @@ SqlitePrefsStore::Inspection SqlitePrefsStore::Inspect(sqlite3* db) {
         const std::string line = ColumnText(st, 0);
         if (line != "ok" && line.rfind("CHECK constraint failed", 0) != 0 && line.rfind("NULL value in", 0) != 0 &&
             damage.empty())
-            damage = "integrity check: " + line;
+            damage = "integrity check: " + OneLine(line);
     }
     sqlite3_finalize(st);
     if (rc != SQLITE_DONE && !IsDamageCode(sqlite3_extended_errcode(db))) return stop(rc);
