@@ -163,7 +163,7 @@ void AgePlayer::SavePrefsAgePlayer() {
     auto& s = services();
     s.prefs->SetInt("_age", age);
     s.prefs->SetFloat("ageFloat", ageFloat);
-    StampNow(*s.prefs, "LastTimeFloat", *s.clock);
+    StampNow(*s.prefs, "LastTimeFloat", *s.clock, s.log);
 }
 
 float AgePlayer::SavedAgeFloat() const {

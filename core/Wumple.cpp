@@ -70,7 +70,7 @@ void Wumple::UpdateStatus() {
 
 void Wumple::SavePrefsWumple() {
     auto& s = services();
-    StampNow(*s.prefs, "LastTimeParametrs", *s.clock);
+    StampNow(*s.prefs, "LastTimeParametrs", *s.clock, s.log);
     s.prefs->SetFloat("_hunger", hunger);
     s.prefs->SetFloat("_happiness", happiness);
     s.prefs->SetFloat("_toilet", toilet);
