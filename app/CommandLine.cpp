@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/clock/Clock.h"
+
 namespace wumple::app {
 
 namespace {
@@ -30,7 +32,7 @@ std::string UsageText() {
   --save-dir DIR        where the save lives (default $XDG_DATA_HOME/wumple or ~/.local/share/wumple)
   --seed N              seed of the random numbers
   --dt SECONDS          fixed frame time of headless runs (default 1/60)
-  --clock-offset SECS   move the device clock (QA)
+  --clock-offset SECS   move the device clock (QA), up to 100 years either way
   --dev                 developer mode: developer keys act
   --tuning FILE         tuning values (TOML) instead of the shipped ones
   --script FILE         run a script (one command per line; '-' reads standard input)
@@ -45,6 +47,7 @@ Script commands:
   tap NAME | drag FROM TO [STEPS] | pointer down|move|up X Y | key K
   prefs get K | prefs set K int|float|text V | prefs del K | prefs dump
   scene | active NAME | analytics | notifications | sounds
+  clock and restart move the clock at most 100 years from the real time in all.
   T is a component type (the first in scene order), T#k the k-th counting from 0,
   or Object/Path:T.
   Every line sees a started scene: the script's first line, and the line after
@@ -93,8 +96,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(v) || !ParseDouble(v, o.dt) || o.dt <= 0 || o.dt > 10)
                 return fail("--dt needs seconds between 0 and 10, got '" + v + "'");
         } else if (a == "--clock-offset") {
-            if (!value(v) || !ParseInt(v, o.clockOffset))
-                return fail("--clock-offset needs whole seconds, got '" + v + "'");
+            if (!value(v) || !ParseInt(v, o.clockOffset) || o.clockOffset < -platform::kMaxClockShiftSeconds ||
+                o.clockOffset > platform::kMaxClockShiftSeconds)
+                return fail("--clock-offset needs whole seconds within 100 years (" +
+                            std::to_string(platform::kMaxClockShiftSeconds) + " either way), got '" + v + "'");
         } else if (a == "--tuning") {
             if (!value(o.tuningFile) || o.tuningFile.empty()) return fail("--tuning needs a file");
         } else if (a == "--script") {

@@ -147,7 +147,8 @@ ScriptRunner::Status ScriptRunner::RunLine(const std::string& rawLine, int n) {
     } else if (cmd == "clock") {
         int64_t s;
         if (argc != 1 || (w[1][0] != '+' && w[1][0] != '-') || !ToInt64(w[1], s)) return usage("clock +S | clock -S");
-        host_.ShiftClock(s);
+        std::string err;
+        if (!host_.ShiftClock(s, err)) return Fail(n, err);
     } else if (cmd == "pause" || cmd == "resume") {
         if (argc) return usage(cmd.c_str());
         engine.Pause(cmd == "pause");

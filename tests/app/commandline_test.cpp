@@ -23,6 +23,8 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_EQ(o.scriptFile, "-");
     EXPECT_EQ(o.windowWidth, 800);
     EXPECT_EQ(o.windowHeight, 600);
+    for (const char* edge : {"3155695200", "-3155695200"})
+        EXPECT_TRUE(ParseCommandLine({"--clock-offset", edge}).options) << "100 years is still allowed: " << edge;
 }
 
 TEST(CommandLine, WrongFlagsGiveAClearMessage) {
@@ -37,6 +39,11 @@ TEST(CommandLine, WrongFlagsGiveAClearMessage) {
         {{"--frames", "-2"}, "--frames needs a whole number, got '-2'"},
         {{"--scene"}, "--scene needs a scene name"},
         {{"--headless", "--screenshot", "x.png"}, "--screenshot needs a window; drop --headless"},
+        {{"--clock-offset", "soon"}, "--clock-offset needs whole seconds within 100 years (3155695200 either way), got 'soon'"},
+        {{"--clock-offset", "3155695201"},
+         "--clock-offset needs whole seconds within 100 years (3155695200 either way), got '3155695201'"},
+        {{"--clock-offset", "-9223372036854775808"},
+         "--clock-offset needs whole seconds within 100 years (3155695200 either way), got '-9223372036854775808'"},
     };
     for (auto& [args, message] : cases) {
         auto r = ParseCommandLine(args);
