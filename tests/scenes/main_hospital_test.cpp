@@ -11,6 +11,7 @@
 #include "pet/DayNight.h"
 #include "pet/GameSound.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/prefs/TempDir.h"
 #include "platform/ui/Text.h"
 #include "rooms/ChangeRoom.h"
 #include "rooms/HospitalMove.h"
@@ -149,6 +150,32 @@ TEST(MainHospital, AStayCutShortByQuittingGoesOnAtTheNextStartOrEndsCuredAndIsPa
         g.Stop();
         EXPECT_FALSE(g.prefs->HasKey(HospitalMove::kStayKey));
     }
+}
+
+// The paid balance and the stay it bought are on disk the moment the coins go, so a game killed
+// in the next instant (no save on the way out) still has the stay and no refund.
+TEST(MainHospital, AGameKilledRightAfterPayingKeepsBothTheStayAndThePayment) {
+    platform::testing::TempDir dir;
+    HospitalGame g;
+    g.config.main->timeInHospital = kStay;
+    g.sqliteDir = dir.path;
+    g.prefs = std::make_unique<SqlitePrefsStore>(dir.path, &g.log);
+    const int price = ShippedTuning().sickPrice;
+    g.SaveStage(4, 20);
+    g.prefs->SetInt("MainScore", price);
+    ASSERT_TRUE(g.prefs->Save());
+    g.Start();
+    g.Frames(2);
+    g.Buy();
+
+    g.engine.reset();  // killed: no quit, no pause
+    g.clock.Advance(3);
+    g.Start();
+    g.Frames(1);
+    EXPECT_EQ(g.coins(), 0);
+    ASSERT_TRUE(g.stay().isTimer);
+    EXPECT_NEAR(g.Left(), kStay - 3, 2 * g.dt) << "the whole stay, less the time away";
+    EXPECT_EQ(g.Shown(), std::vector<int>{kHospital});
 }
 
 // A damaged save value neither takes a paid stay away nor hands out a free one.
