@@ -46,6 +46,7 @@ class CoinMenuAnim;
 class Gift;
 class AgeIconsProgressMenu;
 class Kaka;
+class HospitalMove;
 
 namespace main_scene {
 
@@ -82,6 +83,7 @@ struct Core {
     Gift* gift = nullptr;
     AgeIconsProgressMenu* rewardMenuIcons = nullptr;
     Kaka* kaka = nullptr;
+    HospitalMove* hospital = nullptr;
 };
 
 platform::GameObject* Shape(platform::Scene& s, const std::string& name, platform::GameObject* parent,

@@ -131,7 +131,7 @@ TEST(SaveAllPrefs, RunsTheSavesInTheMainScenesOrder) {
     g.Start();
     std::vector<std::string> expected{"AgePlayer.SavePrefsAgePlayer", "Wumple.SavePrefsWumple",
                                       "TimeGame.SavePrefsTimeGame", "ScoreCoinsMain.SavePrefsScore", "Bedroom.SavePrefsBedroom",
-                                      "TutorialPrefs.SavePrefs", "Kaka.SavePrefsKaka"};
+                                      "TutorialPrefs.SavePrefs", "Kaka.SavePrefsKaka", "HospitalMove.SavePrefsHospital"};
     // Then one per food slot of the menu.
     expected.insert(expected.end(), 8, "FoodButton.SavePrefs");
     EXPECT_EQ(g.Get<SaveAllPrefs>().RoutineNames(), expected);
