@@ -25,6 +25,6 @@ int64_t ElapsedSeconds(const platform::PrefsStore& prefs, std::string_view key, 
 // after the clock is set back and then returned, the span already counted is not counted again,
 // so time away is only ever time not yet counted. A clock the form cannot hold (outside the
 // years 1 to 9999) leaves the old stamp and says so once in log (which may be null).
-void StampNow(platform::PrefsStore& prefs, std::string_view key, const platform::Clock& clock, platform::Log* log);
+void StampNow(platform::PrefsStore& prefs, std::string_view key, const platform::Clock& clock, platform::Log* log = nullptr);
 
 }  // namespace wumple

@@ -78,10 +78,11 @@ void HospitalMove::SavePrefsHospital() {
         return;
     }
     s.prefs->SetFloat(kStayKey, std::max(timeInHospital - (isTimer ? TimerHospital : 0), 0.0f));
-    if (s.clock) StampNow(*s.prefs, kStayTimeKey, *s.clock);
+    if (s.clock) StampNow(*s.prefs, kStayTimeKey, *s.clock, s.log);
 }
 
 void HospitalMove::LoadPrefsHospital() {
+    MarkLoaded();
     auto& s = services();
     if (!s.prefs || !s.prefs->HasKey(kStayKey)) return;
     float left = s.prefs->GetFloat(kStayKey);
@@ -110,7 +111,7 @@ void HospitalMove::LoadPrefsHospital() {
 
 // After the pet's own start, which drains the health over the time away: a cure given here
 // stands.
-void HospitalMove::Start() { LoadPrefsHospital(); }
+void HospitalMove::Start() { EnsureLoaded(); }
 
 void HospitalMove::Update() {
     if (isTimer)

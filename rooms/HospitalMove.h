@@ -63,6 +63,7 @@ public:
 
 protected:
     void SaveForLeave() override { SavePrefsHospital(); }
+    void LoadKeys() override { LoadPrefsHospital(); }
 
 private:
     void EndStay();
