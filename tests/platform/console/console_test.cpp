@@ -130,4 +130,22 @@ TEST_F(ConsoleTest, WrongCallsAreErrorsThatChangeNothing) {
     EXPECT_EQ(first->label, "a");
 }
 
+TEST_F(ConsoleTest, OperationsOnATemplateAreRefusedItsFieldsStayOpen) {
+    GameObject* mould = t.scene().CreateObject("Mould");
+    auto* onTemplate = mould->AddComponent<Counter>();
+    mould->SetActive(false);
+    mould->MarkTemplate();
+    Console c(t.scene());
+    std::string err, result;
+    EXPECT_FALSE(c.Call("Mould:Counter.Add", {"1"}, result, err));
+    EXPECT_EQ(err, "Counter on 'Mould' is a template");
+    EXPECT_FALSE(c.Call("Counter#2.Add", {"1"}, result, err)) << "reached by type and index too";
+    ASSERT_TRUE(c.Set("Mould:Counter.count", "4", err)) << err;
+    EXPECT_EQ(Get("Mould:Counter.count"), "4");
+    EXPECT_EQ(onTemplate->count, 4);
+    // Its copies are ordinary objects.
+    t.scene().Instantiate(*mould);
+    EXPECT_TRUE(c.Call("Counter#3.Add", {"1"}, result, err)) << err;
+}
+
 }  // namespace
