@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace wumple::platform {
 
@@ -64,6 +65,8 @@ constexpr Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
 constexpr float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 constexpr float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 constexpr float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
+// n + 1, or n at the largest int: counters that the console can set stay defined.
+constexpr int IncrementSaturated(int n) { return n < std::numeric_limits<int>::max() ? n + 1 : n; }
 
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
