@@ -8,6 +8,12 @@
 
 namespace wumple::app {
 
+// Bounds of the headless frame time, and of the frames one flag or script command may run
+// (10 million frames is about 46 hours at 60 per second).
+inline constexpr double kMinFrameTime = 1e-4;
+inline constexpr double kMaxFrameTime = 1;
+inline constexpr int64_t kMaxFrames = 10'000'000;
+
 struct AppOptions {
     bool headless = false;
     std::string scene = "Wumple";

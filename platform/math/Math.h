@@ -72,6 +72,8 @@ constexpr int SaturatingAdd(int a, int b) {
     if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
     return static_cast<int>(sum);
 }
+// n + 1, or n at the largest int: counters that the console can set stay defined.
+constexpr int IncrementSaturated(int n) { return SaturatingAdd(n, 1); }
 
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;

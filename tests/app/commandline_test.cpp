@@ -32,11 +32,17 @@ TEST(CommandLine, WrongFlagsGiveAClearMessage) {
         {{"--bogus"}, "unknown option '--bogus' (see --help)"},
         {{"--seed"}, "--seed needs a whole number, got ''"},
         {{"--seed", "-1"}, "--seed needs a whole number, got '-1'"},
-        {{"--dt", "0"}, "--dt needs seconds between 0 and 10, got '0'"},
-        {{"--dt", "fast"}, "--dt needs seconds between 0 and 10, got 'fast'"},
+        {{"--dt", "0"}, "--dt needs seconds from 0.0001 to 1, got '0'"},
+        {{"--dt", "0.00009"}, "--dt needs seconds from 0.0001 to 1, got '0.00009'"},
+        {{"--dt", "1.5"}, "--dt needs seconds from 0.0001 to 1, got '1.5'"},
+        {{"--dt", "nan"}, "--dt needs seconds from 0.0001 to 1, got 'nan'"},
+        {{"--dt", "fast"}, "--dt needs seconds from 0.0001 to 1, got 'fast'"},
+        {{"--script", "/"}, "--script needs a file, '/' is a directory"},
+        {{"--script"}, "--script needs a file or -"},
         {{"--window", "big"}, "--window needs WxH with sizes from 64 to 16384, got 'big'"},
         {{"--window", "10x10"}, "--window needs WxH with sizes from 64 to 16384, got '10x10'"},
-        {{"--frames", "-2"}, "--frames needs a whole number, got '-2'"},
+        {{"--frames", "-2"}, "--frames needs a whole number from 0 to 10000000, got '-2'"},
+        {{"--frames", "10000001"}, "--frames needs a whole number from 0 to 10000000, got '10000001'"},
         {{"--scene"}, "--scene needs a scene name"},
         {{"--headless", "--screenshot", "x.png"}, "--screenshot needs a window; drop --headless"},
         {{"--clock-offset", "soon"}, "--clock-offset needs whole seconds within 100 years (3155695200 either way), got 'soon'"},
@@ -50,6 +56,8 @@ TEST(CommandLine, WrongFlagsGiveAClearMessage) {
         EXPECT_FALSE(r.options) << args[0];
         EXPECT_EQ(r.error, message);
     }
+    // The bounds themselves are fine.
+    for (const char* dt : {"0.0001", "1"}) EXPECT_TRUE(ParseCommandLine({"--dt", dt}).options) << dt;
 }
 
 TEST(ScriptWords, QuotesKeepSpaces) {
