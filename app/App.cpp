@@ -69,7 +69,7 @@ bool App::Start(std::string& error) {
             return false;
         }
         saveDir_ = options_.saveDir.empty() ? DefaultSaveDir() : options_.saveDir;
-        config_.assets = std::make_shared<GameAssets>();
+        config_.assets = preparedAssets_ ? preparedAssets_ : std::make_shared<GameAssets>();
         configLoaded_ = true;
     }
     if (!EnsureSaveDir(saveDir_, error)) return false;

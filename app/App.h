@@ -39,6 +39,9 @@ public:
 
     // The desktop front end plugs its mixer in; the recorder still sees every sound.
     void SetAudioFactory(std::function<std::unique_ptr<platform::AudioOutput>()> factory);
+    // Assets made before Start (the desktop makes them behind its loading screen); without them
+    // Start makes its own.
+    void SetAssets(std::shared_ptr<GameAssets> assets) { preparedAssets_ = std::move(assets); }
 
     platform::Log& log() { return log_; }
     // Outlives restarts: a message about the save stays until the player dismisses it.
@@ -77,6 +80,7 @@ private:
     bool configError_ = false;
     std::function<std::unique_ptr<platform::AudioOutput>()> audioFactory_;
     std::unique_ptr<Run> run_;
+    std::shared_ptr<GameAssets> preparedAssets_;
 };
 
 }  // namespace wumple::app
