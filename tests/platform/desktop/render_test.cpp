@@ -1,4 +1,3 @@
-#include <imgui.h>
 
 #include "DesktopFixture.h"
 #include "platform/render/ParticleEffect.h"
@@ -82,7 +81,7 @@ TEST_F(DesktopTest, ScreenshotErrors) {
     EXPECT_EQ(error, "could not write /nonexistent-dir/shot.png");
 }
 
-// The UI hook runs inside an ImGui frame after the 3D pass and lands in the screenshot; the
+// The UI hook draws through the UI batch after the 3D pass and lands in the screenshot; the
 // inspector opens on F1 only in developer mode and draws over the top-left corner.
 TEST_F(DesktopTest, UiHookAndInspectorDrawOverTheScene) {
     Build([](Scene& s) {
@@ -94,7 +93,7 @@ TEST_F(DesktopTest, UiHookAndInspectorDrawOverTheScene) {
     fe.drawUi = [&](Scene&, int w, int) {
         ++calls;
         seenW = w;
-        ImGui::GetForegroundDrawList()->AddRectFilled(ImVec2(280, 200), ImVec2(310, 230), IM_COL32(255, 255, 0, 255));
+        fe.ui().RectFilled({280, 200}, {310, 230}, PackColor(Color(1, 1, 0)));
     };
     Image img = Shoot("ui_hook");
     EXPECT_EQ(calls, 1);
@@ -121,16 +120,13 @@ TEST_F(DesktopTest, UiHookAndInspectorDrawOverTheScene) {
 
 TEST_F(DesktopTest, FontsCoverLatinExtendedAndCyrillic) {
     Build([](Scene& s) { AddCameraAndLight(s); });
-    fe.drawUi = [](Scene&, int, int) {};
-    fe.Render(t.engine);  // the atlas is built with the first ImGui frame
-    ImFont* small = fe.uiFont(16);
-    ImFont* big = fe.uiFont(1000);
-    ASSERT_NE(small, nullptr);
-    ASSERT_NE(big, nullptr);
-    EXPECT_LT(small->FontSize, big->FontSize);
-    EXPECT_GE(fe.uiFont(20)->FontSize, 20.0f);
-    for (ImWchar c : {ImWchar('W'), ImWchar(0x00E9), ImWchar(0x0142), ImWchar(0x0416), ImWchar(0x2665)})
-        EXPECT_NE(small->FindGlyphNoFallback(c), nullptr) << std::hex << c;
+    for (uint32_t c : {uint32_t('W'), 0x00E9u, 0x0142u, 0x0416u, 0x2665u})
+        EXPECT_TRUE(fe.ui().HasGlyph(c)) << std::hex << c;
+    // Text at any size takes its own glyphs: twice the size is twice as wide.
+    const char* word = "Wumple";
+    const float small = fe.ui().TextWidth(16, word, word + 6), big = fe.ui().TextWidth(32, word, word + 6);
+    EXPECT_GT(small, 16 * 2);
+    EXPECT_NEAR(big, small * 2, 2);
 }
 
 }  // namespace
