@@ -46,9 +46,17 @@ mergeInto(LibraryManager.library, {
 
   // Web Audio: clips become AudioBuffers once; a voice is a source node through its own gain.
   wumple_audio_open: function(rate) {
+    var old = Module.wumpleAudio;
+    if (old) {
+      // A restart of the game keeps the page's one audio context (browsers allow only a few).
+      Object.keys(old.voices).forEach(function(v) { try { old.voices[v].src.stop(); } catch (e) {} });
+      old.voices = {};
+      old.clips = [];
+      return 1;
+    }
     var Ctx = window.AudioContext || window.webkitAudioContext;
     if (!Ctx) return 0;
-    var a = Module.wumpleAudio = {clips: [], voices: {}, muted: false, volume: 1};
+    var a = Module.wumpleAudio = {clips: [], voices: {}};
     try { a.ctx = new Ctx({sampleRate: rate}); } catch (e) { a.ctx = new Ctx(); }
     a.master = a.ctx.createGain();
     a.master.connect(a.ctx.destination);

@@ -54,21 +54,30 @@ TEST_F(DesktopTest, ResizeKeepsTheAspect) {
         AddCameraAndLight(s);
         AddBox(s, "Box", {0, 0, 0}, {1.5f, 1.5f, 1.5f}, Color(1, 0, 0), Shading::Unlit);
     });
+    // 4:3 is narrower than 16:9: the view keeps the width 16:9 would show.
     Image before = Shoot("before_resize");
     int x0, y0, x1, y1;
     ASSERT_TRUE(before.RedBounds(x0, y0, x1, y1));
-    const int side = y1 - y0;
-    EXPECT_NEAR(x1 - x0, side, 2);
+    const int narrow = y1 - y0;
+    EXPECT_NEAR(x1 - x0, narrow, 2);
 
+    // 2:1 and wider keep the vertical angle: the box grows by 16:9 over 4:3, then stays.
     SDL_SetWindowSize(fe.window().sdl(), 480, 240);
     Image after = Shoot("after_resize");
     EXPECT_EQ(t.engine.screen().width, 480);
     EXPECT_EQ(t.engine.screen().height, 240);
     ASSERT_EQ(after.width, 480);
     ASSERT_TRUE(after.RedBounds(x0, y0, x1, y1));
-    EXPECT_NEAR(y1 - y0, side, 2);  // the vertical field of view is fixed
+    const int side = y1 - y0;
+    EXPECT_NEAR(side, narrow * 4 / 3, 2);
     EXPECT_NEAR(x1 - x0, side, 2);
     EXPECT_NEAR((x0 + x1) / 2, 240, 2);
+
+    SDL_SetWindowSize(fe.window().sdl(), 640, 240);
+    Image wider = Shoot("wider_resize");
+    ASSERT_TRUE(wider.RedBounds(x0, y0, x1, y1));
+    EXPECT_NEAR(y1 - y0, side, 2);
+    EXPECT_NEAR((x0 + x1) / 2, 320, 2);
 }
 
 TEST_F(DesktopTest, ScreenshotErrors) {
