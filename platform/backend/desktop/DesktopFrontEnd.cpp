@@ -112,7 +112,7 @@ void DesktopFrontEnd::Close() {
         ReleaseTarget();
     }
     window_.Close();
-    fingers_.clear();
+    fingers_.Clear();
     mouseDown_ = minimized_ = rendered_ = false;
     lastFrameTicks_ = 0;
 }
@@ -171,20 +171,6 @@ bool DesktopFrontEnd::PumpEvents(Engine& engine) {
     while (SDL_PollEvent(&e)) HandleEvent(e, engine);
     UpdateScreen(engine);
     return !quit_;
-}
-
-int DesktopFrontEnd::FingerPointer(int64_t finger, bool create) {
-    for (std::size_t i = 0; i < fingers_.size(); ++i)
-        if (fingers_[i] == finger) return int(i);
-    if (!create) return -1;
-    // The lowest free slot: the first finger down is the primary pointer.
-    for (std::size_t i = 0; i < fingers_.size(); ++i)
-        if (!fingers_[i]) {
-            fingers_[i] = finger;
-            return int(i);
-        }
-    fingers_.emplace_back(finger);
-    return int(fingers_.size() - 1);
 }
 
 void DesktopFrontEnd::ToggleMute() {
@@ -256,20 +242,20 @@ void DesktopFrontEnd::HandleEvent(const SDL_Event& e, Engine& engine) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // fingers SDL made from the mouse
-            int id = FingerPointer(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+            int id = fingers_.Find(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
             if (id < 0) break;
             int w = 0, h = 0;
             window_.DrawableSize(w, h);
             Vec2 pos{e.tfinger.x * float(w), e.tfinger.y * float(h)};
             if (e.type == SDL_FINGERDOWN && banner_.Press(pos)) {
-                fingers_[std::size_t(id)].reset();  // this finger's press was the card's
+                fingers_.Release(id);  // this finger's press was the card's
                 break;
             }
             PointerAction action = e.type == SDL_FINGERDOWN   ? PointerAction::Down
                                    : e.type == SDL_FINGERUP ? PointerAction::Up
                                                             : PointerAction::Move;
             in.QueuePointer(action, pos, id, true);
-            if (action == PointerAction::Up) fingers_[std::size_t(id)].reset();
+            if (action == PointerAction::Up) fingers_.Release(id);
             break;
         }
         case SDL_KEYDOWN: {

@@ -15,6 +15,7 @@
 #include "platform/backend/gl/GlRenderer.h"
 #include "platform/backend/gl/NoticeBanner.h"
 #include "platform/backend/gl/UiBatch.h"
+#include "platform/input/FingerSlots.h"
 
 union SDL_Event;
 
@@ -84,7 +85,6 @@ private:
     bool EnsureTarget(int width, int height);
     void ReleaseTarget();
     void UpdateScreen(Engine& engine);
-    int FingerPointer(int64_t finger, bool create);
     void ToggleMute();
 
     DesktopWindow window_;
@@ -99,8 +99,7 @@ private:
     bool quit_ = false;
     bool minimized_ = false;
     bool focused_ = true;
-    // Fingers down, by SDL id; the slot index is the pointer id.
-    std::vector<std::optional<int64_t>> fingers_;
+    FingerSlots fingers_;  // by SDL finger id
     bool mouseDown_ = false;
 
     unsigned fbo_ = 0, colorRb_ = 0, depthRb_ = 0;

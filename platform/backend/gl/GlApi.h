@@ -24,6 +24,17 @@ inline constexpr const char* kGlslPreamble = "#version 300 es\nprecision highp f
 inline constexpr const char* kGlslPreamble = "#version 330 core\nprecision mediump float;\n";
 #endif
 
+// The fragment stage of everything drawn as a tinted texture (particles, the UI): vUv, vColor.
+inline constexpr const char* kTintedTextureFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+layout(location = 0) out vec4 fragColor;
+void main() {
+    fragColor = texture(uTex, vUv) * vColor;
+}
+)";
+
 // A linked program from the two stages, each prefixed with the preamble and defines; 0 with the
 // compiler's log in error when the driver refuses them.
 unsigned LinkGlProgram(const char* vertex, const char* fragment, std::string& error, const char* defines = "");

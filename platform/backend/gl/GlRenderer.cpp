@@ -136,16 +136,6 @@ void main() {
 }
 )";
 
-constexpr const char* kParticleFragment = R"(
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTex;
-layout(location = 0) out vec4 fragColor;
-void main() {
-    fragColor = texture(uTex, vUv) * vColor;
-}
-)";
-
 constexpr int kMeshStride = 8;       // position, normal, uv
 constexpr int kParticleStride = 9;   // position, uv, colour
 constexpr uint64_t kPruneEvery = 120;
@@ -181,7 +171,7 @@ bool GlRenderer::Init(std::string& error, Log* log) {
     log_ = log;
     for (bool& b : meshBroken_) b = false;
     if (!BuildMeshProgram(kDefaultVariant, error)) return false;
-    GLuint pp = LinkGlProgram(kParticleVertex, kParticleFragment, error);
+    GLuint pp = LinkGlProgram(kParticleVertex, kTintedTextureFragment, error);
     if (!pp) {
         glDeleteProgram(meshPrograms_[kDefaultVariant].id);
         meshPrograms_[kDefaultVariant] = {};

@@ -24,16 +24,6 @@ void main() {
 }
 )";
 
-constexpr const char* kFragment = R"(
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTex;
-layout(location = 0) out vec4 fragColor;
-void main() {
-    fragColor = texture(uTex, vUv) * vColor;
-}
-)";
-
 constexpr float kFringe = 1.0f;  // pixels of soft edge on shapes
 
 bool SameRect(const Rect& a, const Rect& b) {
@@ -79,7 +69,7 @@ bool UiBatch::Init(std::string& error) {
         error = "the UI font could not be read";
         return false;
     }
-    program_ = LinkGlProgram(kVertex, kFragment, error);
+    program_ = LinkGlProgram(kVertex, kTintedTextureFragment, error);
     if (!program_) return false;
     uScreen_ = glGetUniformLocation(program_, "uScreen");
     uTex_ = glGetUniformLocation(program_, "uTex");

@@ -87,20 +87,6 @@ void WebFrontEnd::Render(Engine& engine) {
     ++frames_;
 }
 
-int WebFrontEnd::PointerSlot(int browserId, bool create) {
-    for (std::size_t i = 0; i < fingers_.size(); ++i)
-        if (fingers_[i] == browserId) return int(i);
-    if (!create) return -1;
-    // The lowest free slot: the first finger down is the primary pointer.
-    for (std::size_t i = 0; i < fingers_.size(); ++i)
-        if (!fingers_[i]) {
-            fingers_[i] = browserId;
-            return int(i);
-        }
-    fingers_.emplace_back(browserId);
-    return int(fingers_.size() - 1);
-}
-
 void WebFrontEnd::Pointer(Engine& engine, PointerKind kind, Vec2 p, int pointerId, bool touch) {
     Input& in = engine.input();
     const bool down = kind == PointerKind::Down;
@@ -117,14 +103,14 @@ void WebFrontEnd::Pointer(Engine& engine, PointerKind kind, Vec2 p, int pointerI
         in.QueuePointer(down ? PointerAction::Down : ends ? PointerAction::Up : PointerAction::Move, p, 0, false);
         return;
     }
-    const int id = PointerSlot(pointerId, down);
+    const int id = fingers_.Find(pointerId, down);
     if (id < 0) return;
     if (down && banner_.Press(p)) {
-        fingers_[std::size_t(id)].reset();  // this finger's press was the card's
+        fingers_.Release(id);  // this finger's press was the card's
         return;
     }
     in.QueuePointer(down ? PointerAction::Down : ends ? PointerAction::Up : PointerAction::Move, p, id, true);
-    if (ends) fingers_[std::size_t(id)].reset();
+    if (ends) fingers_.Release(id);
 }
 
 void WebFrontEnd::Key(Engine& engine, bool down, const std::string& name) {

@@ -12,6 +12,7 @@
 #include "platform/backend/gl/NoticeBanner.h"
 #include "platform/backend/gl/UiBatch.h"
 #include "platform/backend/gl/UiDrawer.h"
+#include "platform/input/FingerSlots.h"
 #include "platform/math/Math.h"
 
 namespace wumple::platform {
@@ -55,8 +56,6 @@ public:
     bool contextLost() const { return lost_; }
 
 private:
-    int PointerSlot(int browserId, bool create);
-
     GlRenderer renderer_;
     UiBatch ui_{renderer_};
     UiDrawer drawer_{ui_};
@@ -67,8 +66,7 @@ private:
     float pixelRatio_ = 1;
     bool open_ = false, lost_ = false;
     uint64_t frames_ = 0;
-    // Fingers down by the browser's pointer id; the slot index is the game's pointer id.
-    std::vector<std::optional<int>> fingers_;
+    FingerSlots fingers_;  // by the browser's pointer id
     bool mouseDown_ = false;
 };
 
