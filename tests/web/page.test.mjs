@@ -1,6 +1,7 @@
 // The web build in headless Chromium, served from 127.0.0.1: the first frame, a tap on the gift
-// box through real pointer events, the save across a reload, and a finger dragging food onto
-// the pet on a phone-sized page. Screenshots land in build/web/shots.
+// box through real pointer events, the save across a reload, a finger dragging food onto the pet
+// on a phone-sized page, and the page's answers to a foreign save, a second tab, a lost graphics
+// context and a page opened from a file. Screenshots land in build/web/shots.
 //
 //   WUMPLE_WEB_DIR   the build folder with wumple.html (default: build/web)
 //   CHROMIUM         the browser (default: chromium on PATH)
@@ -222,5 +223,26 @@ test('a save that is not ours is set aside with a message, and a second tab wait
   await page.close({ runBeforeUnload: true });
   await waitFirstFrame(second);
   assert.equal(await get(second, 'AgePlayer.age'), '1');
+  await context.close();
+});
+
+test('a lost graphics context comes back, and a page opened from a file says what to do', async () => {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const page = await open(context);
+  await page.evaluate(() => {
+    window.lose = document.getElementById('canvas').getContext('webgl2').getExtension('WEBGL_lose_context');
+    window.lose.loseContext();
+  });
+  await page.waitForFunction(() => /graphics were lost/.test(document.getElementById('message').innerText));
+  await page.evaluate(() => window.lose.restoreContext());
+  await page.waitForFunction(() => document.getElementById('message').style.display === 'none');
+  await frames(page, 5);
+  assert.ok(notBlank(await grab(page)), 'nothing drawn after the context came back');
+  assert.equal(await get(page, 'AgePlayer.age'), '0');
+  assert.deepEqual(page.errors, []);
+
+  const local = await context.newPage();
+  await local.goto(`file://${path.join(root, 'wumple.html')}`);
+  await local.waitForFunction(() => /needs a web server/.test(document.getElementById('message').innerText));
   await context.close();
 });
