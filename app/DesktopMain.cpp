@@ -10,7 +10,7 @@
 #include "app/ScriptRunner.h"
 #include "platform/backend/desktop/DesktopFrontEnd.h"
 #include "platform/backend/desktop/MixerAudioOutput.h"
-#include "platform/backend/desktop/UiDrawer.h"
+#include "platform/backend/gl/UiDrawer.h"
 #include "platform/runtime/Engine.h"
 
 namespace wumple::app {
@@ -27,7 +27,7 @@ int DesktopMain(const AppOptions& options) {
         std::fprintf(stderr, "wumple: %s\n", error.c_str());
         return 1;
     }
-    UiDrawer drawer(front);
+    UiDrawer drawer(front.ui());
     front.drawUi = [&](Scene& s, int w, int h) { drawer.Draw(s, w, h); };
     // Our meshes are wound counter-clockwise; only screenshot runs need frames kept for reading.
     front.renderer().cullBackFaces = true;

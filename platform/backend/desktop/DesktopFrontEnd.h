@@ -1,5 +1,6 @@
 // The desktop front end the app drives each frame: opens the window, turns SDL events into game
-// input and app events, draws the scene, the UI hook and the inspector, and takes screenshots.
+// input and app events, draws the scene, the UI hook, the message cards and the inspector, and
+// takes screenshots.
 #pragma once
 
 #include <cstdint>
@@ -11,10 +12,11 @@
 
 #include "platform/backend/desktop/DesktopWindow.h"
 #include "platform/backend/desktop/DevInspector.h"
-#include "platform/backend/desktop/GlRenderer.h"
-#include "platform/backend/desktop/NoticeBanner.h"
+#include "platform/backend/gl/GlRenderer.h"
+#include "platform/backend/gl/NoticeBanner.h"
+#include "platform/backend/gl/UiBatch.h"
+#include "platform/input/FingerSlots.h"
 
-struct ImFont;
 union SDL_Event;
 
 namespace wumple::platform {
@@ -58,13 +60,10 @@ public:
     // game turns this off and draws straight into the window.
     bool captureFrames = true;
 
-    // Called between the 3D pass and the inspector inside an ImGui frame, with the drawable size
-    // in pixels; ImGui coordinates are drawable pixels too (ImGui::GetForegroundDrawList()).
+    // Called between the 3D pass and the inspector with the drawable size in pixels, while the
+    // UI batch (ui()) takes shapes, images and text in drawable pixels.
     std::function<void(Scene&, int width, int height)> drawUi;
-
-    // The preloaded UI font closest to px screen pixels (fonts are baked at 16, 22, 32 and 48
-    // px times the DPI scale); pass px to ImDrawList::AddText for the exact size.
-    ImFont* uiFont(float px) const;
+    UiBatch& ui() { return ui_; }
 
     void SetPrefs(PrefsStore* prefs) { prefs_ = prefs; }
     void SetAudio(MixerAudioOutput* audio) { audio_ = audio; }
@@ -86,13 +85,13 @@ private:
     bool EnsureTarget(int width, int height);
     void ReleaseTarget();
     void UpdateScreen(Engine& engine);
-    int FingerPointer(int64_t finger, bool create);
     void ToggleMute();
 
     DesktopWindow window_;
     GlRenderer renderer_;
     DevInspector inspector_;
-    NoticeBanner banner_{*this};
+    UiBatch ui_{renderer_};
+    NoticeBanner banner_{ui_};
     PrefsStore* prefs_;
     MixerAudioOutput* audio_;
     bool imgui_ = false;
@@ -100,9 +99,7 @@ private:
     bool quit_ = false;
     bool minimized_ = false;
     bool focused_ = true;
-    std::vector<std::pair<float, ImFont*>> fonts_;
-    // Fingers down, by SDL id; the slot index is the pointer id.
-    std::vector<std::optional<int64_t>> fingers_;
+    FingerSlots fingers_;  // by SDL finger id
     bool mouseDown_ = false;
 
     unsigned fbo_ = 0, colorRb_ = 0, depthRb_ = 0;
