@@ -1,6 +1,8 @@
 #include "app/DesktopMain.h"
 
+#include <atomic>
 #include <chrono>
+#include <future>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -33,9 +35,25 @@ int DesktopMain(const AppOptions& options) {
     front.renderer().cullBackFaces = true;
     front.captureFrames = !options.screenshot.empty();
 
+    // The window shows the loading screen at once; the sounds and pictures are made behind it,
+    // on other threads, while the bar follows them.
+    DesktopFrontEnd::LoadingLook look;
+    look.background = Color::Hex(0xffe9ef);
+    look.track = Color::Hex(0x6b4a3b, 0.85f);
+    look.fill = Color::Hex(0xff86ab);
+    look.titleColor = Color::Hex(0xd9587f);
+    look.title = "Wumple";
+    front.RenderLoading(0, look);
+    std::atomic<float> progress{0};
+    auto assets = std::async(std::launch::async, [&progress] { return std::make_shared<GameAssets>(&progress); });
+    while (assets.wait_for(std::chrono::milliseconds(16)) != std::future_status::ready)
+        front.RenderLoading(progress.load(), look);
+    front.RenderLoading(1, look);
+
     // A script or a screenshot run keeps its device clock in step with the frames it runs.
     bool scripted = !options.scriptFile.empty() || !options.screenshot.empty();
     App app(options, scripted);
+    app.SetAssets(assets.get());
     MixerAudioOutput* mixer = nullptr;
     app.SetAudioFactory([&]() -> std::unique_ptr<AudioOutput> {
         auto out = std::make_unique<MixerAudioOutput>(&app.log());

@@ -279,6 +279,38 @@ void DesktopFrontEnd::HandleEvent(const SDL_Event& e, Engine& engine) {
     }
 }
 
+void DesktopFrontEnd::RenderLoading(float progress, const LoadingLook& look) {
+    if (!window_.isOpen()) return;
+    SDL_PumpEvents();
+    int w = 0, h = 0;
+    window_.DrawableSize(w, h);
+    if (w <= 0 || h <= 0 || !BeginTarget(w, h)) return;
+    glViewport(0, 0, w, h);
+    glClearColor(look.background.r, look.background.g, look.background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (ui_.isReady()) {
+        // The same place and size as the game's own loading bar: laid out for 720 lines.
+        const float s = float(h) / 720.0f;
+        const float barW = std::min(800 * s, float(w) - 40 * s), barH = 40 * s;
+        const Vec2 p0{(float(w) - barW) * 0.5f, float(h) - 60 * s - barH};
+        ui_.Begin(w, h);
+        if (!look.title.empty()) {
+            const float px = 72 * s;
+            const char* b = look.title.c_str();
+            const char* e = b + look.title.size();
+            ui_.Text(px, {(float(w) - ui_.TextWidth(px, b, e)) * 0.5f, float(h) * 0.38f}, PackColor(look.titleColor), b, e);
+        }
+        ui_.RectFilled(p0, p0 + Vec2{barW, barH}, PackColor(look.track), barH * 0.5f);
+        const float inset = 4 * s;
+        const float fillW = (barW - 2 * inset) * std::clamp(progress, 0.0f, 1.0f);
+        if (fillW > 1)
+            ui_.RectFilled(p0 + Vec2{inset, inset}, p0 + Vec2{inset + fillW, barH - inset}, PackColor(look.fill),
+                           (barH - 2 * inset) * 0.5f);
+        ui_.End();
+    }
+    PresentTarget(w, h);
+}
+
 void DesktopFrontEnd::Render(Engine& engine) {
     if (!window_.isOpen()) return;
     uint64_t now = SDL_GetPerformanceCounter();
@@ -291,14 +323,8 @@ void DesktopFrontEnd::Render(Engine& engine) {
     int w = 0, h = 0;
     window_.DrawableSize(w, h);
     if (w <= 0 || h <= 0) return;
-    if (captureFrames) {
-        if (!EnsureTarget(w, h)) return;
-    } else {
-        ReleaseTarget();
-        rendered_ = false;
-    }
+    if (!BeginTarget(w, h)) return;
     renderer_.SetLog(engine.services().log);
-    glBindFramebuffer(GL_FRAMEBUFFER, captureFrames ? fbo_ : 0);
     if (Scene* s = engine.scene()) {
         renderer_.Render(*s, w, h);
     } else {
@@ -327,6 +353,21 @@ void DesktopFrontEnd::Render(Engine& engine) {
         ImGui::Render();
         ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     }
+    PresentTarget(w, h);
+}
+
+bool DesktopFrontEnd::BeginTarget(int w, int h) {
+    if (captureFrames) {
+        if (!EnsureTarget(w, h)) return false;
+    } else {
+        ReleaseTarget();
+        rendered_ = false;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, captureFrames ? fbo_ : 0);
+    return true;
+}
+
+void DesktopFrontEnd::PresentTarget(int w, int h) {
     if (captureFrames) {
         rendered_ = true;
         glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);

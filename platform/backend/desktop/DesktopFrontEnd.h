@@ -52,6 +52,17 @@ public:
     void HandleEvent(const SDL_Event& event, Engine& engine);
     // The active scene, then drawUi, then the inspector; then presents the frame.
     void Render(Engine& engine);
+    // What the window shows while the game starts, before there is a scene to draw.
+    struct LoadingLook {
+        Color background = Color::Hex(0x202020);
+        Color track = Color(0.1f, 0.1f, 0.15f, 0.9f);
+        Color fill = Color(0.4f, 0.8f, 0.5f);
+        Color titleColor = Color::White();
+        std::string title;
+    };
+    // Presents a frame of the loading screen with the bar filled to progress (0..1) and keeps
+    // the window answering the system meanwhile (its events stay queued for PumpEvents).
+    void RenderLoading(float progress, const LoadingLook& look);
     // PNG of the last rendered frame ("nothing rendered yet" unless captureFrames was on).
     bool SaveScreenshot(const std::string& path, std::string& error);
 
@@ -83,6 +94,9 @@ private:
     bool InitImGui(std::string& error);
     void BuildFonts();
     bool EnsureTarget(int width, int height);
+    // The frame's framebuffer (our own when frames are captured), and presenting it.
+    bool BeginTarget(int width, int height);
+    void PresentTarget(int width, int height);
     void ReleaseTarget();
     void UpdateScreen(Engine& engine);
     void ToggleMute();
