@@ -181,10 +181,16 @@ void Builder::Bed() {
         Part(bed, "Blanket", kit.meshes.Box({1.4f, 0.1f, 1.25f}, 0.04f, 3), Mat("blanket", Color::Hex(0xaecdf7)),
              {0, 0.4f, 0.3f});
     }
-    // The blanket answers, so the pillows above it keep their own taps.
+    // The blanket answers, so the pillows above it keep their own taps. Every bed the store
+    // puts in the bed's place has its own blanket.
+    Bedroom* b = bedroom;
+    if (GameObject* models = bed->Find("Beds")) {
+        for (std::size_t k = 0; k < models->childCount(); ++k)
+            if (GameObject* blanket = models->child(k)->Find("Blanket")) Tap(blanket, [b] { b->Bed(); });
+        return;
+    }
     GameObject* target = bed->Find("Blanket");
     if (!target) target = bed;
-    Bedroom* b = bedroom;
     Tap(target, [b] { b->Bed(); });
 }
 
@@ -381,26 +387,38 @@ void Builder::Painting() {
 }
 
 void Builder::Chandelier() {
-    GameObject* chandelier = Find("Chandelier");
-    if (!chandelier) {
-        built.push_back("chandelier");
-        chandelier = Group(s, room, "Chandelier", {0, 1.9f, -2.0f});
-        Part(chandelier, "Ring", kit.meshes.Torus(0.3f, 0.025f, 32, 12), Mat("chandelier_gold", Color::Hex(0xf2c14e), 0.45f),
-             {});
+    // The house hangs the store's lusters in one place; each swings and chimes on a tap.
+    std::vector<GameObject*> lamps;
+    if (GameObject* group = Find("Lusters"))
+        for (std::size_t k = 0; k < group->childCount(); ++k) lamps.push_back(group->child(k));
+    if (lamps.empty()) {
+        GameObject* chandelier = Find("Chandelier");
+        if (!chandelier) {
+            built.push_back("chandelier");
+            chandelier = Group(s, room, "Chandelier", {0, 1.9f, -2.0f});
+            Part(chandelier, "Ring", kit.meshes.Torus(0.3f, 0.025f, 32, 12),
+                 Mat("chandelier_gold", Color::Hex(0xf2c14e), 0.45f), {});
+        }
+        lamps.push_back(chandelier);
     }
-    auto* luster = chandelier->AddComponent<LusterBedroom>();
-    auto* src = Group(s, chandelier, "LusterAudio", {})->AddComponent<AudioSource>();
-    src->loop = true;
-    src->clip = kit.sounds.Get("LusterBedroom");
-    luster->audioSource = src;
-    if (c.gameSound) c.gameSound->LusterBedroomAudioS = src;
-    auto* player = chandelier->AddComponent<ClipPlayer>();
-    player->AddClip({luster->animationClip, 2.0f, true});
-    Wobble(chandelier, player, {0, 0, 1}, 5, 0, 1);
-    luster->animation = player;
-    bedroom->lusterBedroom = luster;
-    // The chain runs up out of sight: the ring and its bulbs answer.
-    Tap(chandelier, [luster] { luster->AnimationPlayStop(); }, 1, "Chain");
+    for (GameObject* lamp : lamps) {
+        auto* luster = lamp->AddComponent<LusterBedroom>();
+        auto* src = Group(s, lamp, "LusterAudio", {})->AddComponent<AudioSource>();
+        src->loop = true;
+        src->clip = kit.sounds.Get("LusterBedroom");
+        luster->audioSource = src;
+        auto* player = lamp->AddComponent<ClipPlayer>();
+        player->AddClip({luster->animationClip, 2.0f, true});
+        Wobble(lamp, player, {0, 0, 1}, 5, 0, 1);
+        luster->animation = player;
+        // The chain runs up out of sight: the ring and its bulbs answer.
+        Tap(lamp, [luster] { luster->AnimationPlayStop(); }, 1, "Chain");
+        // The first one is the room's: the pet falling asleep silences it.
+        if (!bedroom->lusterBedroom) {
+            bedroom->lusterBedroom = luster;
+            if (c.gameSound) c.gameSound->LusterBedroomAudioS = src;
+        }
+    }
 }
 
 void Builder::Pillows() {

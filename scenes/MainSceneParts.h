@@ -46,6 +46,8 @@ class CoinMenuAnim;
 class Gift;
 class AgeIconsProgressMenu;
 class Kaka;
+class StoreMain;
+class StoreSaveLoad;
 
 namespace main_scene {
 
@@ -82,6 +84,8 @@ struct Core {
     Gift* gift = nullptr;
     AgeIconsProgressMenu* rewardMenuIcons = nullptr;
     Kaka* kaka = nullptr;
+    StoreMain* storeMain = nullptr;
+    StoreSaveLoad* storeSaves[4] = {};  // kitchen, bathroom, bedroom, living room
 };
 
 platform::GameObject* Shape(platform::Scene& s, const std::string& name, platform::GameObject* parent,
