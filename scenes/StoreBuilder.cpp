@@ -99,18 +99,16 @@ GameObject* ButtonTemplate(Scene& s, Kit& kit, GameObject* panel, StoreRoom room
     BuyButton* b = AddButtonComponent(t, room);
     GameObject* back = UiImage(s, "PriceBack", t, {0.5f, 0.5f}, {0, 0}, kButton, Color::White());
     b->priceBack = back->GetComponent<Image>();
-    b->priceBack->sprite = kit.icons->Get("button_wide");
     back->AddComponent<Button>()->targetGraphic = b->priceBack;
     back->AddComponent<PriceBack>();
     GameObject* pic = UiImage(s, "Picture", t, {0.5f, 1}, {0, -10}, {76, 76}, Color::White());
     b->imageWallp = pic->GetComponent<Image>();
     b->imageWallp->preserveAspect = true;
     b->imageWallp->raycastTarget = false;
-    Text* name = UiText(s, "Name", t, {0.5f, 1}, {0, -88}, {kButton.x - 8, 20}, "", 15);
-    name->color = kInk;
-    name->raycastTarget = false;
-    GameObject* buy = UiImage(s, "PriceButt", t, {0.5f, 0}, {0, 6}, {104, 34}, Color::Hex(0x7fd18b));
-    buy->GetComponent<Image>()->sprite = kit.icons->Get("button_wide");
+    b->nameText = UiText(s, "Name", t, {0.5f, 1}, {0, -88}, {kButton.x - 8, 20}, "", 15);
+    b->nameText->color = kInk;
+    b->nameText->raycastTarget = false;
+    GameObject* buy = UiImage(s, "PriceButt", t, {0.5f, 0}, {0, 6}, {104, 34}, Color::Hex(0x4fb36a));
     b->priceButt = UiButton(buy, {});
     UiIcon(s, kit, "Coin", buy, "coin", {0, 0.5f}, {8, 0}, {26, 26});
     b->priceText = UiText(s, "Price", buy, {1, 0.5f}, {-10, 0}, {60, 30}, "0", 22);
@@ -121,7 +119,6 @@ GameObject* ButtonTemplate(Scene& s, Kit& kit, GameObject* panel, StoreRoom room
     b->galka = UiIcon(s, kit, "Galka", t, "check", {1, 1}, {6, 8}, {38, 38})->gameObject();
     if (room == StoreRoom::Kitchen) {
         GameObject* badge = UiImage(s, "Stock", t, {0, 1}, {4, -4}, {40, 30}, Color::Hex(0xffd84a));
-        badge->GetComponent<Image>()->sprite = kit.icons->Get("button_wide");
         badge->GetComponent<Image>()->raycastTarget = false;
         b->countProductText = UiText(s, "Count", badge, {0.5f, 0.5f}, {0, 0}, {40, 30}, "", 18);
         b->countProductText->color = kInk;

@@ -153,8 +153,9 @@ std::optional<StoreCatalogue> ReadStoreCatalogue(const toml::table& root, const 
             if (cats[k].room != room) continue;
             for (const CatalogueItem& item : out.items[k]) {
                 if (auto [it, added] = seen.emplace(item.name, item.line); !added) {
-                    error = source + ":" + std::to_string(item.line) + ": " + std::string(StoreRoomKey(room)) + " sells \"" +
-                            item.name + "\" twice (first on line " + std::to_string(it->second) + ")";
+                    const int first = std::min(it->second, item.line), second = std::max(it->second, item.line);
+                    error = source + ":" + std::to_string(second) + ": " + std::string(StoreRoomKey(room)) + " sells \"" +
+                            item.name + "\" twice (first on line " + std::to_string(first) + ")";
                     return std::nullopt;
                 }
             }

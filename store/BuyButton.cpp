@@ -13,7 +13,7 @@ namespace wumple {
 
 namespace {
 // The select control of an item not bought yet: greyed over the picture.
-const platform::Color kNotBought{0.72f, 0.68f, 0.66f, 1};
+const platform::Color kNotBought{0.84f, 0.8f, 0.79f, 1};
 }  // namespace
 
 void BuyButton::ClickBuyButton() {
@@ -48,6 +48,7 @@ void BuyButton::ReflectAs(platform::Reflector& r, std::string_view storeField) {
     r.Field("isSelect", isSelect);
     r.Field("countProductText", countProductText);
     r.Field("category", category);
+    r.Field("nameText", nameText);
     r.Op("ClickBuyButton", this, &BuyButton::ClickBuyButton);
     r.Op("isByedUpdatePriceButt", this, &BuyButton::isByedUpdatePriceButt);
     if (!roomStore) return;

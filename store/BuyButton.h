@@ -35,6 +35,7 @@ public:
     bool isSelect = false;
     platform::Text* countProductText = nullptr;  // kitchen foods only
     int category = -1;  // the room store's category this button was made for
+    platform::Text* nameText = nullptr;  // the item's name under the picture
 
     void ClickBuyButton();
     // Bought: the select control turns white and takes presses, the buy control goes.

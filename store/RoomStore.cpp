@@ -108,6 +108,7 @@ void RoomStore::MakeButton(int category, std::size_t index) {
         else button->imageWallp->sprite = item.sprite;
     }
     if (button->priceText) button->priceText->text = std::to_string(item.price);
+    if (button->nameText) button->nameText->text = item.nameProduct;
     button->isBuyed = item.isBuyed;
     button->isSelect = item.isSelect;
     item.newButPref = obj;
