@@ -342,9 +342,9 @@ GameObject* House::RugRound(GameObject* parent, const StoreLook& look) {
                TexturePatterns::Dots(Lerp(look.color, Color::White(), 0.6f), look.color, 5, 0.25f, 64), look.color);
 }
 
-// A round clock high on the wall over the balcony doors.
+// A round clock on the wall between the window and the balcony doors.
 GameObject* House::WallClock(GameObject* parent, const StoreLook& look) {
-    GameObject* clock = Group(parent, look.name, {1.05f, 2.5f, kBackZ});
+    GameObject* clock = Group(parent, look.name, {0.2f, 1.7f, kBackZ});
     Part(clock, "Rim", m.Cylinder(0.24f, 0.05f, 40), Mat(look.name + "_rim", look.color, 0.3f), {0, 0, 0.025f}, {90, 0, 0});
     Part(clock, "Face", m.Cylinder(0.2f, 0.01f, 40), Mat("clock_face", Hex(0xfffdf6), 0.1f), {0, 0, 0.055f}, {90, 0, 0});
     auto hand = Mat("clock_hand", Hex(0x4a4458), 0.2f);

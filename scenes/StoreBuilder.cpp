@@ -101,11 +101,11 @@ GameObject* ButtonTemplate(Scene& s, Kit& kit, GameObject* panel, StoreRoom room
     b->priceBack = back->GetComponent<Image>();
     back->AddComponent<Button>()->targetGraphic = b->priceBack;
     back->AddComponent<PriceBack>();
-    GameObject* pic = UiImage(s, "Picture", t, {0.5f, 1}, {0, -10}, {76, 76}, Color::White());
+    GameObject* pic = UiImage(s, "Picture", t, {0.5f, 1}, {0, -8}, {64, 64}, Color::White());
     b->imageWallp = pic->GetComponent<Image>();
     b->imageWallp->preserveAspect = true;
     b->imageWallp->raycastTarget = false;
-    b->nameText = UiText(s, "Name", t, {0.5f, 1}, {0, -88}, {kButton.x - 8, 20}, "", 15);
+    b->nameText = UiText(s, "Name", t, {0.5f, 1}, {0, -75}, {kButton.x - 6, 20}, "", 15);
     b->nameText->color = kInk;
     b->nameText->raycastTarget = false;
     GameObject* buy = UiImage(s, "PriceButt", t, {0.5f, 0}, {0, 6}, {104, 34}, Color::Hex(0x4fb36a));
