@@ -76,7 +76,7 @@ bool App::Start(std::string& error) {
 
     auto run = std::make_unique<Run>();
     if (!run->lock.Acquire(saveDir_, error)) return false;
-    run->prefs = std::make_unique<SqlitePrefsStore>(saveDir_, &log_);
+    run->prefs = std::make_unique<SqlitePrefsStore>(saveDir_, &log_, SqlitePrefsStore::Options{.notices = &notices_});
     if (audioFactory_) run->device = audioFactory_();
     AudioOutput* audio = &run->recorder;
     if (run->device) {
@@ -145,18 +145,33 @@ void App::RunFrames(int64_t n) {
     for (int64_t i = 0; i < n && run_; ++i) Frame(options_.dt);
 }
 
-void App::ShiftClock(int64_t seconds) {
+bool App::ClockMoveAllowed(int64_t seconds, std::string& error) const {
+    // The offset so far is within the bound, so the sum is only taken once the move is too.
+    const int64_t max = kMaxClockShiftSeconds;
+    if (seconds >= -max && seconds <= max && options_.clockOffset + seconds >= -max &&
+        options_.clockOffset + seconds <= max)
+        return true;
+    error = "moving the clock " + std::to_string(seconds) + " s would put it more than 100 years (" +
+            std::to_string(max) + " s) from the real time";
+    return false;
+}
+
+bool App::ShiftClock(int64_t seconds, std::string& error) {
+    if (!ClockMoveAllowed(seconds, error)) return false;
+    // The offset from the real time in all, for both clocks.
+    options_.clockOffset += seconds;
     if (simulated_) {
         simClock_.Shift(seconds);
     } else {
-        options_.clockOffset += seconds;
         systemClock_.SetOffset(options_.clockOffset);
     }
+    return true;
 }
 
 bool App::Restart(int64_t seconds, std::string& error) {
+    if (!ClockMoveAllowed(seconds, error)) return false;
     Shutdown();
-    ShiftClock(seconds);
+    ShiftClock(seconds, error);
     return Start(error);
 }
 

@@ -52,7 +52,7 @@ public:
     platform::PrefsStore& prefs() override;
     double frameTime() const override { return options_.dt; }
     void RunFrames(int64_t n) override;
-    void ShiftClock(int64_t seconds) override;
+    bool ShiftClock(int64_t seconds, std::string& error) override;
     bool Restart(int64_t seconds, std::string& error) override;
     void Quit() override { Shutdown(); }
     std::vector<std::string> TakeAnalytics() override;
@@ -63,6 +63,7 @@ public:
     void Frame(double dt);
 
 private:
+    bool ClockMoveAllowed(int64_t seconds, std::string& error) const;
     struct Run;
     AppOptions options_;
     bool simulated_;

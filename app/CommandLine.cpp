@@ -3,6 +3,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/clock/Clock.h"
 
 namespace wumple::app {
 
@@ -29,14 +33,15 @@ std::string UsageText() {
   --scene NAME          scene to start in (default Wumple)
   --save-dir DIR        where the save lives (default $XDG_DATA_HOME/wumple or ~/.local/share/wumple)
   --seed N              seed of the random numbers
-  --dt SECONDS          fixed frame time of headless runs (default 1/60)
-  --clock-offset SECS   move the device clock (QA)
+  --dt SECONDS          fixed frame time of headless runs, 0.0001 to 1 (default 1/60)
+  --clock-offset SECS   move the device clock (QA), up to 100 years either way
   --dev                 developer mode: developer keys act
   --tuning FILE         tuning values (TOML) instead of the shipped ones
   --script FILE         run a script (one command per line; '-' reads standard input)
   --screenshot FILE     render --frames N frames, write a PNG of the window and quit
-  --frames N            frames to render before the screenshot
+  --frames N            frames to render before the screenshot (at most 10000000)
   --window WxH          window size (default 1280x720)
+  --fps N               frames per second of the window, 1 to 240 (default 60)
   --help, --version
 
 Script commands:
@@ -45,8 +50,9 @@ Script commands:
   tap NAME | drag FROM TO [STEPS] | pointer down|move|up X Y | key K
   prefs get K | prefs set K int|float|text V | prefs del K | prefs dump
   scene | active NAME | analytics | notifications | sounds
+  clock and restart move the clock at most 100 years from the real time in all.
   T is a component type (the first in scene order), T#k the k-th counting from 0,
-  or Object/Path:T.
+  or Object/Path:T. frames and wait run at most 10000000 frames each.
   Every line sees a started scene: the script's first line, and the line after
   `restart` or after a command that loads a scene, run once that scene has loaded
   its save and run its first frame.
@@ -90,20 +96,29 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(v) || !ParseInt(v, o.seed)) return fail("--seed needs a whole number, got '" + v + "'");
             o.seedGiven = true;
         } else if (a == "--dt") {
-            if (!value(v) || !ParseDouble(v, o.dt) || o.dt <= 0 || o.dt > 10)
-                return fail("--dt needs seconds between 0 and 10, got '" + v + "'");
+            if (!value(v) || !ParseDouble(v, o.dt) || o.dt < kMinFrameTime || o.dt > kMaxFrameTime)
+                return fail("--dt needs seconds from 0.0001 to 1, got '" + v + "'");
         } else if (a == "--clock-offset") {
-            if (!value(v) || !ParseInt(v, o.clockOffset))
-                return fail("--clock-offset needs whole seconds, got '" + v + "'");
+            if (!value(v) || !ParseInt(v, o.clockOffset) || o.clockOffset < -platform::kMaxClockShiftSeconds ||
+                o.clockOffset > platform::kMaxClockShiftSeconds)
+                return fail("--clock-offset needs whole seconds within 100 years (" +
+                            std::to_string(platform::kMaxClockShiftSeconds) + " either way), got '" + v + "'");
         } else if (a == "--tuning") {
             if (!value(o.tuningFile) || o.tuningFile.empty()) return fail("--tuning needs a file");
         } else if (a == "--script") {
             if (!value(o.scriptFile) || o.scriptFile.empty()) return fail("--script needs a file or -");
+            // A directory opens as a stream that reads nothing: the run would pass having done nothing.
+            std::error_code ec;
+            if (o.scriptFile != "-" && std::filesystem::is_directory(o.scriptFile, ec))
+                return fail("--script needs a file, '" + o.scriptFile + "' is a directory");
         } else if (a == "--screenshot") {
             if (!value(o.screenshot) || o.screenshot.empty()) return fail("--screenshot needs a file");
         } else if (a == "--frames") {
-            if (!value(v) || !ParseInt(v, o.frames) || o.frames < 0)
-                return fail("--frames needs a whole number, got '" + v + "'");
+            if (!value(v) || !ParseInt(v, o.frames) || o.frames < 0 || o.frames > kMaxFrames)
+                return fail("--frames needs a whole number from 0 to 10000000, got '" + v + "'");
+        } else if (a == "--fps") {
+            if (!value(v) || !ParseInt(v, o.fps) || o.fps < 1 || o.fps > 240)
+                return fail("--fps needs a whole number from 1 to 240, got '" + v + "'");
         } else if (a == "--window") {
             if (!value(v)) return fail("--window needs WxH, e.g. 1280x720");
             auto x = v.find('x');

@@ -8,6 +8,12 @@
 
 namespace wumple::app {
 
+// Bounds of the headless frame time, and of the frames one flag or script command may run
+// (10 million frames is about 46 hours at 60 per second).
+inline constexpr double kMinFrameTime = 1e-4;
+inline constexpr double kMaxFrameTime = 1;
+inline constexpr int64_t kMaxFrames = 10'000'000;
+
 struct AppOptions {
     bool headless = false;
     std::string scene = "Wumple";
@@ -22,6 +28,7 @@ struct AppOptions {
     std::string screenshot;
     int frames = 0;  // with --screenshot: frames to render first
     int windowWidth = 1280, windowHeight = 720;
+    int fps = 60;  // the window's frame cap (vsync may hold it lower)
     bool help = false;
     bool version = false;
 };

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <thread>
 
 #include "app/App.h"
 #include "app/ScriptRunner.h"
@@ -100,14 +101,18 @@ int DesktopMain(const AppOptions& options) {
         return rc;
     }
     using Clock = std::chrono::steady_clock;
+    // Frames are paced by a deadline, never by spinning: vsync may hold them to the display, and
+    // where it does nothing (a virtual display, a driver without it) the sleep does.
+    const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / options.fps));
     // Behind other windows the pet still shows, at a rate that costs little.
-    const auto unfocusedFrame = std::chrono::milliseconds(100);
+    const auto unfocusedFrame = std::max<Clock::duration>(frame, std::chrono::milliseconds(100));
     auto last = Clock::now();
+    auto next = last;
     while (app.running() && front.PumpEvents(app.engine())) {
         if (front.minimized()) {
             // Paused: no frames, no drawing; sleep until the window comes back (or a quit).
             front.WaitForEvent(500);
-            last = Clock::now();
+            last = next = Clock::now();
             continue;
         }
         auto now = Clock::now();
@@ -117,8 +122,16 @@ int DesktopMain(const AppOptions& options) {
         app.Frame(std::min(dt, 0.1));
         front.Render(app.engine());
         if (!front.focused()) {
+            // A click or a key wakes it at once.
             const auto rest = std::chrono::duration_cast<std::chrono::milliseconds>(unfocusedFrame - (Clock::now() - now));
             front.WaitForEvent(static_cast<int>(std::max<int64_t>(0, rest.count())));
+            next = Clock::now();
+        } else {
+            next += frame;
+            const auto after = Clock::now();
+            // A frame that ran long starts the count again rather than rushing to catch up.
+            if (next < after) next = after;
+            else std::this_thread::sleep_until(next);
         }
     }
     app.Shutdown();

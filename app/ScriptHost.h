@@ -19,10 +19,12 @@ public:
     virtual platform::PrefsStore& prefs() = 0;
     virtual double frameTime() const = 0;
     virtual void RunFrames(int64_t n) = 0;
-    // Moves the device clock (negative: set back).
-    virtual void ShiftClock(int64_t seconds) = 0;
+    // Moves the device clock (negative: set back). False with error text, the clock unmoved,
+    // when that would put it more than 100 years from the real time.
+    virtual bool ShiftClock(int64_t seconds, std::string& error) = 0;
     // Quit (every save hook runs), tear down, move the clock, start again on the same save.
-    // False with error text if the app could not start again.
+    // False with error text if the app could not start again; a refused clock move refuses
+    // the restart and the game runs on.
     virtual bool Restart(int64_t seconds, std::string& error) = 0;
     virtual void Quit() = 0;
     // What was sent, scheduled or played since the previous call, one line each.

@@ -5,6 +5,7 @@
 #include <istream>
 #include <ostream>
 
+#include "app/CommandLine.h"
 #include "platform/console/Console.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
@@ -139,15 +140,22 @@ ScriptRunner::Status ScriptRunner::RunLine(const std::string& rawLine, int n) {
     if (cmd == "frames") {
         int64_t k;
         if (argc != 1 || !ToInt64(w[1], k) || k < 0) return usage("frames N");
+        if (k > kMaxFrames) return Fail(n, "frames " + w[1] + ": at most " + std::to_string(kMaxFrames) + " frames");
         host_.RunFrames(k);
     } else if (cmd == "wait") {
         double s;
         if (argc != 1 || !ToDouble(w[1], s) || s < 0) return usage("wait SECONDS");
-        host_.RunFrames(static_cast<int64_t>(std::ceil(s / host_.frameTime() - 1e-9)));
+        // Compared before the conversion: a huge wait does not fit an integer.
+        const double k = std::ceil(s / host_.frameTime() - 1e-9);
+        if (k > double(kMaxFrames))
+            return Fail(n, "wait " + w[1] + ": at most " + std::to_string(kMaxFrames) + " frames, " +
+                               detail::FormatFloat(float(kMaxFrames * host_.frameTime())) + " seconds at this frame time");
+        host_.RunFrames(static_cast<int64_t>(k));
     } else if (cmd == "clock") {
         int64_t s;
         if (argc != 1 || (w[1][0] != '+' && w[1][0] != '-') || !ToInt64(w[1], s)) return usage("clock +S | clock -S");
-        host_.ShiftClock(s);
+        std::string err;
+        if (!host_.ShiftClock(s, err)) return Fail(n, err);
     } else if (cmd == "pause" || cmd == "resume") {
         if (argc) return usage(cmd.c_str());
         engine.Pause(cmd == "pause");
@@ -191,7 +199,7 @@ ScriptRunner::Status ScriptRunner::RunLine(const std::string& rawLine, int n) {
         Pointer(int(PointerAction::Up), p);
     } else if (cmd == "drag") {
         int64_t steps = 10;
-        if (argc < 2 || argc > 3 || (argc == 3 && (!ToInt64(w[3], steps) || steps < 1)))
+        if (argc < 2 || argc > 3 || (argc == 3 && (!ToInt64(w[3], steps) || steps < 1 || steps > kMaxFrames)))
             return usage("drag FROM TO [STEPS]");
         Vec2 a, b;
         std::string err;

@@ -1,6 +1,7 @@
 #include "core/AgePlayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/AgeFloat.h"
@@ -29,7 +30,7 @@ using platform::Wait;
 
 void AgePlayer::Awake() {
     auto& prefs = *services().prefs;
-    ageFloat = prefs.GetFloat("ageFloat") + (timeGame ? timeGame->exitTime : 0);
+    ageFloat = SavedAgeFloat() + (timeGame ? timeGame->exitTime : 0);
     // A stage the models do not cover (an edited save) falls back into range.
     age = std::clamp(prefs.GetInt("_age"), 0, std::max(0, LastStage()));
 }
@@ -163,7 +164,12 @@ void AgePlayer::SavePrefsAgePlayer() {
     auto& s = services();
     s.prefs->SetInt("_age", age);
     s.prefs->SetFloat("ageFloat", ageFloat);
-    StampNow(*s.prefs, "LastTimeFloat", *s.clock);
+    StampNow(*s.prefs, "LastTimeFloat", *s.clock, s.log);
+}
+
+float AgePlayer::SavedAgeFloat() const {
+    const float saved = services().prefs->GetFloat("ageFloat");
+    return std::isfinite(saved) && saved > 0 ? saved : 0;
 }
 
 void AgePlayer::EffectGrowPlay() { StartSequence(GrowthEffect()); }

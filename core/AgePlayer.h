@@ -66,6 +66,9 @@ public:
     bool IsCareStage() const { return age >= 2 && age < LastStage(); }
 
     void SavePrefsAgePlayer();
+    // The stage timer as saved; below 0 or not finite (a damaged save) it reads 0, so the timer
+    // never stalls for years.
+    float SavedAgeFloat() const;
     void EffectGrowPlay();
     void PlusAgeFloat();
     void ResetAge();

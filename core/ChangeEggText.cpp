@@ -1,5 +1,7 @@
 #include "core/ChangeEggText.h"
 
+#include <algorithm>
+
 #include "pet/ReflectHelpers.h"
 #include "platform/scene/GameObject.h"
 
@@ -18,10 +20,13 @@ void ChangeEggText::ChangeTexture() {
         return;
     }
     a = true;
-    ++i;
-    if (i < static_cast<int>(textures.size()) && eggMaterial) eggMaterial->mainTexture = textures[static_cast<std::size_t>(i)];
-    if (i <= static_cast<int>(eggParts.size()) && eggParts[static_cast<std::size_t>(i - 1)])
-        eggParts[static_cast<std::size_t>(i - 1)]->SetActive(true);
+    // The count can be set from outside: below 0 counts as no taps yet, and past the last texture
+    // and crack further taps show nothing new, so it stops there.
+    const int shown = static_cast<int>(std::max(textures.size(), eggParts.size()));
+    i = std::clamp(i, 0, shown) + 1;
+    const auto tap = static_cast<std::size_t>(i);
+    if (tap < textures.size() && eggMaterial) eggMaterial->mainTexture = textures[tap];
+    if (tap <= eggParts.size() && eggParts[tap - 1]) eggParts[tap - 1]->SetActive(true);
     StartSequence(WaitTap());
 }
 

@@ -10,7 +10,7 @@ namespace wumple {
 void FocusPauseFloatAge::CatchUp() {
     auto& s = services();
     _pauseAgeFloatTime = static_cast<float>(ElapsedSeconds(*s.prefs, "LastTimeFloat", *s.clock));
-    if (agePlayer) agePlayer->ageFloat = s.prefs->GetFloat("ageFloat") + _pauseAgeFloatTime;
+    if (agePlayer) agePlayer->ageFloat = agePlayer->SavedAgeFloat() + _pauseAgeFloatTime;
 }
 
 void FocusPauseFloatAge::Start() { EnsureLoaded(); }

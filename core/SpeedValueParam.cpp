@@ -17,17 +17,20 @@ void SpeedValueParam::UpdateSpeedValue() {
     // The gift box, the egg and the last stage keep the rates they had: their needs are pinned.
 }
 
+std::array<float, 5> SpeedValueParam::DrainRates(float bandSeconds) {
+    std::array<float, 5> rates{};
+    for (std::size_t i = 0; i < rates.size(); ++i) rates[i] = 100.0f / (kFactors[i] * bandSeconds);
+    return rates;
+}
+
 void SpeedValueParam::UpdateParams(float timeNullAge) {
-    timeNullHunger = timeNullAge;
-    timeNullHappiness = 1.2f * timeNullAge;
-    timeNullToilet = 1.1f * timeNullAge;
-    timeNullSleep = 1.3f * timeNullAge;
-    timeNullSick = 1.4f * timeNullAge;
-    speedValueHunger = 100.0f / timeNullHunger;
-    speedValueHappiness = 100.0f / timeNullHappiness;
-    speedValueToilet = 100.0f / timeNullToilet;
-    speedValueSleep = 100.0f / timeNullSleep;
-    speedValueSick = 100.0f / timeNullSick;
+    float* times[] = {&timeNullHunger, &timeNullHappiness, &timeNullToilet, &timeNullSleep, &timeNullSick};
+    float* speeds[] = {&speedValueHunger, &speedValueHappiness, &speedValueToilet, &speedValueSleep, &speedValueSick};
+    const std::array<float, 5> rates = DrainRates(timeNullAge);
+    for (std::size_t i = 0; i < rates.size(); ++i) {
+        *times[i] = kFactors[i] * timeNullAge;
+        *speeds[i] = rates[i];
+    }
 }
 
 void SpeedValueParam::Start() {

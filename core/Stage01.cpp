@@ -12,7 +12,8 @@
 namespace wumple {
 
 void Stage01::PickEgg() {
-    PickCount = std::max(PickCount - 1, 0);
+    // Raised to 1 before the step down: a count set below 0 from outside cannot overflow.
+    PickCount = std::max(PickCount, 1) - 1;
     if (PickCount <= 5 && tutorialObject && tutorialObject->activeInHierarchy() && disableCursor) disableCursor();
     if (audioSource && pickEggClip) audioSource->PlayOneShot(pickEggClip);
     if (auto* vibration = services().vibration) vibration->Vibrate(100);

@@ -18,7 +18,7 @@ void TimeGame::SavePrefsTimeGame() {
     auto& s = services();
     s.prefs->SetFloat("_time", time);
     s.prefs->SetFloat("_generalTime", generalTime);
-    StampNow(*s.prefs, "LastTime", *s.clock);
+    StampNow(*s.prefs, "LastTime", *s.clock, s.log);
 }
 
 void TimeGame::PrefsReset() {

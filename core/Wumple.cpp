@@ -1,6 +1,7 @@
 #include "core/Wumple.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/AgePlayer.h"
 #include "core/ElapsedSeconds.h"
@@ -27,6 +28,13 @@ void Drain(float& need, float rate, float dt) {
 }
 
 }  // namespace
+
+float Wumple::SoundNeed(float v) { return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 100.0f); }
+
+void Wumple::ClampNeeds(bool nonFiniteOnly) {
+    for (float* need : {&hunger, &happiness, &toilet, &sleep, &sick})
+        if (!nonFiniteOnly || !std::isfinite(*need)) *need = SoundNeed(*need);
+}
 
 bool Wumple::IsAsleep() const { return bedroom && bedroom->IsSleep; }
 
@@ -57,12 +65,12 @@ void Wumple::UpdateStatus() {
     } else {
         sleep = prefs.GetFloat("_sleep") - away * rate.speedValueSleep;
     }
-    // No clamp here: the next frame clamps.
+    // Start mends what is not finite; the next frame clamps the rest.
 }
 
 void Wumple::SavePrefsWumple() {
     auto& s = services();
-    StampNow(*s.prefs, "LastTimeParametrs", *s.clock);
+    StampNow(*s.prefs, "LastTimeParametrs", *s.clock, s.log);
     s.prefs->SetFloat("_hunger", hunger);
     s.prefs->SetFloat("_happiness", happiness);
     s.prefs->SetFloat("_toilet", toilet);
@@ -87,6 +95,7 @@ void Wumple::LoadAfterPauseFocus() {
     } else {
         sleep = prefs.GetFloat("_sleep") - away * rate.speedValueSleep;
     }
+    ClampNeeds(true);
 }
 
 void Wumple::TimerNullHunger() {
@@ -109,6 +118,7 @@ void Wumple::TimerNullSick() {
 void Wumple::LoadKeys() {
     timeGame->LoadPrefs();
     UpdateStatus();
+    ClampNeeds(true);
 }
 
 void Wumple::Start() { EnsureLoaded(); }
@@ -124,7 +134,7 @@ void Wumple::Update() {
         TimerNullSleep();
         TimerNullSick();
     }
-    for (float* need : {&hunger, &happiness, &toilet, &sleep, &sick}) *need = std::clamp(*need, 0.0f, 100.0f);
+    ClampNeeds(false);
 }
 
 void Wumple::Reflect(platform::Reflector& r) {

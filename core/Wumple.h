@@ -40,6 +40,9 @@ public:
     void TimerNullSick();
 
     bool IsAsleep() const;
+    // A need held to 0..100. Not a number (a damaged save, a runaway rate) reads 0: it tells
+    // nothing, and an empty need asks for care and never lets the pet grow on a fault.
+    static float SoundNeed(float v);
 
     void Start() override;
     void Update() override;
@@ -49,6 +52,12 @@ protected:
     void SaveForLeave() override { SavePrefsWumple(); }
     void OnResumed() override { LoadAfterPauseFocus(); }
     void LoadKeys() override;
+
+private:
+    // Every frame holds all five to SoundNeed. The catch-ups mend only what is not finite (a junk
+    // save minus a long time away); a need left above 100 is clamped by the next frame, after
+    // its drain.
+    void ClampNeeds(bool nonFiniteOnly);
 };
 
 }  // namespace wumple

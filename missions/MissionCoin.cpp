@@ -1,9 +1,14 @@
 #include "missions/MissionCoin.h"
 
+#include <algorithm>
+
+#include "platform/math/Math.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/runtime/Services.h"
 
 namespace wumple {
+
+void MissionCoin::Add(int coins) { earnedMoney = platform::SaturatingAdd(earnedMoney, coins); }
 
 void MissionCoin::SavePrefs() {
     if (platform::PrefsStore* prefs = services().prefs) prefs->SetInt(kEarnedMoneyKey, earnedMoney);
@@ -11,7 +16,7 @@ void MissionCoin::SavePrefs() {
 
 void MissionCoin::LoadPrefs() {
     platform::PrefsStore* prefs = services().prefs;
-    if (prefs && prefs->HasKey(kEarnedMoneyKey)) earnedMoney = prefs->GetInt(kEarnedMoneyKey);
+    if (prefs && prefs->HasKey(kEarnedMoneyKey)) earnedMoney = std::max(0, prefs->GetInt(kEarnedMoneyKey));
 }
 
 void MissionCoin::Reflect(platform::Reflector& r) {

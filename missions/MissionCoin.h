@@ -13,8 +13,10 @@ public:
 
     int earnedMoney = 0;
 
+    // Counts earned coins, held at the largest int rather than wrapping.
+    void Add(int coins);
     void SavePrefs();
-    // Keeps the current value when the key is absent.
+    // Keeps the current value when the key is absent; a count below 0 (a damaged save) loads as 0.
     void LoadPrefs();
 
     void Reflect(platform::Reflector& r) override;

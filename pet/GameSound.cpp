@@ -238,8 +238,7 @@ void GameSound::Reflect(platform::Reflector& r) {
     r.Op("LampShelk", this, &GameSound::LampShelk);
     r.Op("HelloFlower", this, &GameSound::HelloFlower);
     r.Op("PlayOneShot", 1, [this](const platform::OpArgs& args, std::string& error) -> std::string {
-        if (args.size() != 1) error = "expects a clip field name";
-        else if (Clip* c = ClipByName(args[0])) PlayOneShot(*c);
+        if (Clip* c = ClipByName(args[0])) PlayOneShot(*c);
         else error = "no clip field " + args[0];
         return {};
     });

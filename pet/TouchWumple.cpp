@@ -17,6 +17,7 @@
 #include "platform/runtime/Time.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/PointerEvent.h"
+#include "platform/math/Math.h"
 
 namespace wumple {
 
@@ -34,7 +35,7 @@ void TouchWumple::ClearDances() { touch::ClearBools(animator, StringTriggerAnima
 void TouchWumple::OnPointerDown(const platform::PointerEvent&) {
     const touch::PetState pet = Pet();
     if (!pet.Crying() && !pet.Eating() && !pet.Asleep() && !pet.ToiletForTouch() && !isOneClickTouchSeat && !isBadTouch)
-        ++touchCounter;
+        touchCounter = platform::IncrementSaturated(touchCounter);
     isPlayTouchTimer = true;
     upTouchCount = downTouchCount = 0;
 }
@@ -50,9 +51,9 @@ void TouchWumple::OnDrag(const platform::PointerEvent& e) {
     if (std::fabs(e.delta.y) >= std::fabs(e.delta.x)) {
         // Screen y grows downwards: a finger moving up has a negative delta.
         if (e.delta.y < 0)
-            ++upTouchCount;
+            upTouchCount = platform::IncrementSaturated(upTouchCount);
         else
-            ++downTouchCount;
+            downTouchCount = platform::IncrementSaturated(downTouchCount);
     }
     if (upTouchCount <= needTouchCountForAnim || downTouchCount <= needTouchCountForAnim) return;
 

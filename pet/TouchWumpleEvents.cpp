@@ -14,6 +14,7 @@
 #include "platform/runtime/Services.h"
 #include "platform/runtime/Time.h"
 #include "platform/scene/GameObject.h"
+#include "platform/math/Math.h"
 
 namespace wumple {
 
@@ -28,7 +29,7 @@ void TouchWumpleEvents::ClearAllBools() {
 
 void TouchWumpleEvents::PointerClick() {
     if (isLongTouch) return;
-    ++clickCount;
+    clickCount = platform::IncrementSaturated(clickCount);
     isTimer = true;
 }
 

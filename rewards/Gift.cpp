@@ -6,6 +6,7 @@
 #include "platform/runtime/Services.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/OutsideServices.h"
+#include "platform/math/Math.h"
 
 namespace wumple {
 
@@ -27,7 +28,7 @@ void Gift::Pick() {
 
 platform::Sequence Gift::PickSequence() {
     a = true;
-    ++pickCount;
+    pickCount = platform::IncrementSaturated(pickCount);
     if (pickCount < needPickCount) {
         if (audioSource) audioSource->PlayOneShot(pick_Sound);
         if (animator) animator->SetBool("Pick", true);

@@ -1,11 +1,13 @@
 // A stay in the hospital: the house is hidden and the hospital room shown with the pet in its
-// bed; when the stay's time is up the pet is healthy again and back in the living room.
+// bed; when the stay's time is up the pet is healthy again and back in the living room. A stay
+// outlives the game being closed: the seconds left are saved, and the next start either puts the
+// pet back in its bed for what remains or, if the stay ran out meanwhile, brings it home cured.
 #pragma once
 
 #include <vector>
 
+#include "core/SavesOnLeave.h"
 #include "platform/math/Math.h"
-#include "platform/scene/Component.h"
 
 namespace wumple::platform {
 class Image;
@@ -16,10 +18,14 @@ namespace wumple {
 class Wumple;
 class AgePlayer;
 class GameSound;
+class DayNight;
 
-class HospitalMove : public platform::Component {
+class HospitalMove : public SavesOnLeave {
     WUMPLE_COMPONENT(HospitalMove)
 public:
+    static constexpr const char* kStayKey = "HospitalStay";          // seconds left; absent: no stay
+    static constexpr const char* kStayTimeKey = "HospitalStayTime";  // when those seconds were counted
+
     std::vector<platform::GameObject*> rooms;  // hidden when the stay begins
     platform::GameObject* hospitalRoom = nullptr;
     platform::GameObject* livingRoom = nullptr;  // shown when the stay ends
@@ -38,15 +44,29 @@ public:
     platform::GameObject* stayPanel = nullptr;
     platform::Image* stayProgress = nullptr;
     GameSound* gameSound = nullptr;  // its looping ward sound stops with the stay
+    DayNight* dayNight = nullptr;    // a resumed stay is in daylight, as a new one is
 
     void PickButtonHospital();
     void Healthy();
 
+    // The stay is paid for: from now on it is saved, even in the pause before the ward shows.
+    // Writes the stay's keys; the payer flushes them with the balance.
+    void BookStay();
+    void SavePrefsHospital();
+    // Resumes or ends a stay saved by an earlier run; once, as the scene starts.
+    void LoadPrefsHospital();
+
+    void Start() override;
     void Update() override;
     void LateUpdate() override;
     void Reflect(platform::Reflector& r) override;
 
+protected:
+    void SaveForLeave() override { SavePrefsHospital(); }
+    void LoadKeys() override { LoadPrefsHospital(); }
+
 private:
+    void EndStay();
     // Runs after every other frame step, so whatever places the pet elsewhere in Update is
     // overruled while the stay lasts.
     void PetInBed();
@@ -59,6 +79,7 @@ private:
         platform::Quat rotation;
     };
     std::vector<Pose> homePoses_;
+    bool booked_ = false;  // paid, the ward not shown yet
 };
 
 }  // namespace wumple

@@ -5,6 +5,8 @@
 #include "pet/DayNight.h"
 #include "pet/GameSound.h"
 #include "pet/UI_Sounds.h"
+#include "platform/prefs/PrefsStore.h"
+#include "platform/runtime/Services.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 #include "rooms/HospitalMove.h"
@@ -33,6 +35,11 @@ void SickMenu::Yes() {
         return;
     }
     scoreCoinsMain->scoreMainInt -= sickPrice;
+    // The lower balance and the stay it bought reach the disk in one flush: a kill now keeps
+    // both or neither.
+    if (hospitalMove) hospitalMove->BookStay();
+    scoreCoinsMain->SavePrefsScore();
+    if (platform::PrefsStore* prefs = services().prefs) prefs->Save();
     if (coinMenuAnim) coinMenuAnim->CoinMenuAnimation();  // rings the cash register itself
     if (sickMenu) sickMenu->SetActive(false);
     StartTreatment();

@@ -1,10 +1,11 @@
 #include "rooms/TapArea.h"
+#include "platform/math/Math.h"
 
 namespace wumple {
 
 void TapArea::Tap() {
     if (!IsActiveAndEnabled()) return;
-    ++taps;
+    taps = platform::IncrementSaturated(taps);
     if (onTap) onTap();
 }
 

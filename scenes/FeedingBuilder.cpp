@@ -77,6 +77,7 @@ GameObject* DishTemplate(Scene& s, Kit& kit, GameObject* parent, const Food& f) 
     Shape(s, "Food", dish, kit.meshes.Ellipsoid({0.08f, 0.06f, 0.08f}, 20, 12), Mat(std::string("dish_") + f.name, f.color),
           {0, 0.07f, 0});
     dish->SetActive(false);
+    dish->MarkTemplate();
     return dish;
 }
 
@@ -303,6 +304,7 @@ void BuildFeeding(Scene& s, Kit& kit, Core& c, const HouseParts& house) {
     iconScript->audioSource = c.gameSound ? c.gameSound->AudioSource : c.effects;
     iconScript->gruntClip = kit.sounds.Get("hru_hru_hru");
     iconTemplate->SetActive(false);
+    iconTemplate->MarkTemplate();
     GameObject* splash = UiRect(s, "FoodBreak", dragLayer, {0, 0}, {0, 0}, {110, 70});
     auto* splashImage = splash->AddComponent<Image>();
     splashImage->sprite = kit.icons->Get("button_round");

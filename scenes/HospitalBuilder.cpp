@@ -104,6 +104,8 @@ void Builder::Stay() {
     move->agePlayer = c.agePlayer;
     move->hospitalBedPoint = house.hospitalBedPoint;
     move->gameSound = c.gameSound;
+    move->dayNight = s.FindComponent<DayNight>();
+    c.hospital = move;
 
     // On the canvas, which stays shown: the treatment's pause must outlive the panel it hides.
     menu = c.canvas->AddComponent<SickMenu>();
@@ -113,7 +115,7 @@ void Builder::Stay() {
     menu->scoreCoinsMain = c.wallet;
     menu->coinMenuAnim = c.coinMenu;
     menu->hospitalMove = move;
-    menu->dayNight = s.FindComponent<DayNight>();
+    menu->dayNight = move->dayNight;
 }
 
 // Beside the room buttons, where no room has anything to tap: the sickness button, and the

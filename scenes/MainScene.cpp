@@ -59,6 +59,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "rooms/HospitalMove.h"
 #include "rooms/Kaka.h"
 #include "rooms/MoveBath.h"
 #include "scenes/HouseBuilder.h"
@@ -432,6 +433,7 @@ void WireSaves(Core& c) {
     all.Add(c.bedroom, &Bedroom::SavePrefsBedroom, "SavePrefsBedroom");
     all.Add(c.tutorialPrefs, &TutorialPrefs::SavePrefs, "SavePrefs");
     if (c.kaka) all.Add(c.kaka, &Kaka::SavePrefsKaka, "SavePrefsKaka");
+    if (c.hospital) all.Add(c.hospital, &HospitalMove::SavePrefsHospital, "SavePrefsHospital");
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ class CoinMenuAnim;
 class Gift;
 class AgeIconsProgressMenu;
 class Kaka;
+class HospitalMove;
 class StoreMain;
 class StoreSaveLoad;
 
@@ -84,6 +85,7 @@ struct Core {
     Gift* gift = nullptr;
     AgeIconsProgressMenu* rewardMenuIcons = nullptr;
     Kaka* kaka = nullptr;
+    HospitalMove* hospital = nullptr;
     StoreMain* storeMain = nullptr;
     StoreSaveLoad* storeSaves[4] = {};  // kitchen, bathroom, bedroom, living room
 };

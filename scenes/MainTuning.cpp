@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "core/ParametrsMain.h"
+#include "core/SpeedValueParam.h"
 #include "platform/data/DataFile.h"
 
 namespace wumple {
@@ -86,6 +87,22 @@ struct Reader {
         return true;
     }
 
+    // A tiny value passes "above 0" yet the rates made from it (so much per second) overflow to
+    // infinity, and infinity times a zero time away is not a number: each rate must be finite.
+    template <std::size_t N>
+    bool FiniteRates(const toml::table& t, const char* section, const char* key, const std::array<float, N>& rates) {
+        for (float rate : rates) {
+            if (std::isfinite(rate)) continue;
+            const toml::node* n = t.get(key);
+            error = platform::DataErrorAt(source, n,
+                                          std::string(section) + "." + key + " is too small, got " +
+                                              Number(n->value<double>().value_or(0)) +
+                                              ": the rate made from it is not a finite number");
+            return false;
+        }
+        return true;
+    }
+
     // Keys nobody reads are typos of keys somebody does.
     bool OnlyKnown(const toml::table& t, const char* section, const std::vector<std::string>& known) {
         for (auto&& [k, node] : t) {
@@ -124,7 +141,11 @@ std::optional<MainTuning> ReadMainTuning(const toml::table& root, const std::str
         !rd.Float(*needs, "needs", "timeNull_2_4", 0, true, kMaxMinutes, false, "minutes", t.timeNull_2_4) ||
         !rd.Float(*needs, "needs", "timeNull_5_7", 0, true, kMaxMinutes, false, "minutes", t.timeNull_5_7) ||
         !rd.Float(*needs, "needs", "timeNull_8", 0, true, kMaxMinutes, false, "minutes", t.timeNull_8) ||
-        !rd.Float(*needs, "needs", "HungerNorm", 0, false, 100, true, "need points", t.HungerNorm))
+        !rd.Float(*needs, "needs", "HungerNorm", 0, false, 100, true, "need points", t.HungerNorm) ||
+        // Minutes in the file, seconds in play, as the drain rates are made.
+        !rd.FiniteRates(*needs, "needs", "timeNull_2_4", SpeedValueParam::DrainRates(t.timeNull_2_4 * 60)) ||
+        !rd.FiniteRates(*needs, "needs", "timeNull_5_7", SpeedValueParam::DrainRates(t.timeNull_5_7 * 60)) ||
+        !rd.FiniteRates(*needs, "needs", "timeNull_8", SpeedValueParam::DrainRates(t.timeNull_8 * 60)))
         return std::nullopt;
 
     const toml::table* age = rd.Section(root, "age");
@@ -133,7 +154,9 @@ std::optional<MainTuning> ReadMainTuning(const toml::table& root, const std::str
     for (int stage = 2; stage <= 14; ++stage) ageKeys.push_back("age" + std::to_string(stage));
     if (!rd.OnlyKnown(*age, "age", ageKeys) ||
         !rd.Float(*age, "age", "timeFor_0_Stage", 0, true, 3600, false, "seconds", t.timeFor_0_Stage) ||
-        !rd.Int(*age, "age", "eggTaps", 1, 100, t.eggTaps))
+        !rd.Int(*age, "age", "eggTaps", 1, 100, t.eggTaps) ||
+        // The gift box's progress is the game time over this.
+        !rd.FiniteRates(*age, "age", "timeFor_0_Stage", std::array{1.0f / t.timeFor_0_Stage}))
         return std::nullopt;
     for (int stage = 2; stage <= 14; ++stage) {
         const std::string key = "age" + std::to_string(stage);
@@ -155,7 +178,9 @@ std::optional<MainTuning> ReadMainTuning(const toml::table& root, const std::str
     const toml::table* toilet = rd.Section(root, "toilet");
     if (!toilet) return std::nullopt;
     if (!rd.OnlyKnown(*toilet, "toilet", {"timeToKaka"}) ||
-        !rd.Float(*toilet, "toilet", "timeToKaka", 0, true, kMaxMinutes * 60, false, "seconds", t.timeToKaka))
+        !rd.Float(*toilet, "toilet", "timeToKaka", 0, true, kMaxMinutes * 60, false, "seconds", t.timeToKaka) ||
+        // Droppings while away are the time away over this.
+        !rd.FiniteRates(*toilet, "toilet", "timeToKaka", std::array{1.0f / t.timeToKaka}))
         return std::nullopt;
     const toml::table* touch = rd.Section(root, "touch");
     if (!touch) return std::nullopt;

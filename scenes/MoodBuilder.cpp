@@ -206,6 +206,7 @@ void BuildWallet(Scene& s, Kit& kit, Core& c) {
     // The coin that pops up over whatever gives one; copied to where it is needed.
     GameObject* tmpl = s.CreateObject("Coin3DTemplate");
     tmpl->SetActive(false);
+    tmpl->MarkTemplate();
     auto gold = content::ModelBuilder::MakeMaterial("Coin", Color::Hex(0xffc93c), Shading::Toon, 0.5f);
     gold->emissionColor = Color(0.25f, 0.18f, 0.0f);
     GameObject* coin = Shape(s, "Coin", tmpl, kit.meshes.Cylinder(0.12f, 0.03f, 24), gold, {0, 0.3f, 0});

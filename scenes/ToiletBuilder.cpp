@@ -73,6 +73,7 @@ void BuildToilet(Scene& s, Kit& kit, Core& c, const HouseParts& house, float tim
     content::ModelBuilder b(s, kit.meshes);
     content::KakaModel model;
     GameObject* tmpl = model.Build(b, tmplHolder, "KakaDropping");
+    tmpl->MarkTemplate();
     // A little larger than the pile, for a finger.
     auto* box = tmpl->AddComponent<BoxCollider>();
     box->size = {model.size * 1.5f, model.height() * 1.4f, model.size * 1.5f};

@@ -20,8 +20,8 @@ platform::Sequence Coin3D::CoinUpSequence() {
     if (coinObj) coinObj->SetActive(false);
     if (audioSource) audioSource->PlayOneShot(kassa);
     if (coinMenuAnimator) coinMenuAnimator->SetBool("Coins_Anim", true);
-    if (scoreCoinsMain) scoreCoinsMain->scoreMainInt += 1;
-    if (missionCoin) missionCoin->earnedMoney += 1;
+    if (scoreCoinsMain) scoreCoinsMain->Earn(1, false);
+    if (missionCoin) missionCoin->Add(1);
     co_await platform::Wait(0.5f);
     if (coinMenuAnimator) coinMenuAnimator->SetBool("Coins_Anim", false);
 }

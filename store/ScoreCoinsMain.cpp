@@ -1,10 +1,12 @@
 #include "store/ScoreCoinsMain.h"
 
+#include <algorithm>
 #include <string>
 
 #include "missions/MissionCoin.h"
 #include "pet/GameSound.h"
 #include "pet/UI_Sounds.h"
+#include "platform/math/Math.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/runtime/Services.h"
 
@@ -21,11 +23,12 @@ void ScoreCoinsMain::LoadPrefsScore() {
         return;
     }
     if (missionCoin) missionCoin->LoadPrefs();
-    scoreMainInt = prefs->GetInt(kScoreKey);
+    // A balance or winnings below 0 can only come from a damaged save: they count as none.
+    scoreMainInt = std::max(0, prefs->GetInt(kScoreKey));
     for (const Payout& game : kPayouts) {
         if (prefs->GetInt(game.flagKey) != 1) continue;
         prefs->SetInt(game.flagKey, 0);
-        Earn(prefs->GetInt(game.scoreKey), true);
+        Earn(std::max(0, prefs->GetInt(game.scoreKey)), true);
     }
 }
 
@@ -39,8 +42,8 @@ void ScoreCoinsMain::SavePrefsScore() {
 }
 
 void ScoreCoinsMain::Earn(int amount, bool countsAsEarned) {
-    scoreMainInt += amount;
-    if (countsAsEarned && missionCoin) missionCoin->earnedMoney += amount;
+    scoreMainInt = platform::SaturatingAdd(scoreMainInt, amount);
+    if (countsAsEarned && missionCoin) missionCoin->Add(amount);
 }
 
 bool ScoreCoinsMain::Spend(int price) {

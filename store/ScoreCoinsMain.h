@@ -38,7 +38,8 @@ public:
     // (a balance equal to the price is enough) the price goes and the cash register rings.
     bool TrySpend(int price, UI_Sounds* sounds);
     bool TrySpend(int price, GameSound* sounds);
-    // Earning: the balance grows; sources that count toward the mission's coin goal pass true.
+    // Earning: the balance grows, held at the largest int rather than wrapping; sources that
+    // count toward the mission's coin goal pass true.
     void Earn(int amount, bool countsAsEarned);
 
     void Start() override;

@@ -21,6 +21,10 @@ struct DateTime {
     DateTime AddSeconds(int64_t s) const { return FromSeconds(ToSeconds() + s); }
 };
 
+// The farthest a clock may be moved from the real time (QA offsets, scripted jumps): 100 years
+// of 365.2425 days. Far beyond it the date arithmetic overflows and no stamp could be read back.
+inline constexpr int64_t kMaxClockShiftSeconds = int64_t{100} * 31556952;
+
 // Whole seconds from `from` to `to` (negative if to is earlier).
 int64_t SecondsBetween(const DateTime& from, const DateTime& to);
 

@@ -119,6 +119,12 @@ bool Console::Call(std::string_view path, const std::vector<std::string>& args, 
         error = std::string(l.component->TypeName()) + " has no operation '" + std::string(l.member) + "'";
         return false;
     }
+    // An operation acts as if on a live object (shows it, destroys it); on the original its copies
+    // are made from, that would break every later copy. Its fields can still be read and set.
+    if (const GameObject* obj = l.component->gameObject(); obj && obj->isTemplate()) {
+        error = std::string(l.component->TypeName()) + " on '" + obj->Path() + "' is a template";
+        return false;
+    }
     std::string opError;
     result = op->call(args, opError);
     if (!opError.empty()) {

@@ -23,6 +23,7 @@ public:
     bool Get(std::string_view path, std::string& value, std::string& error) const;
     bool Set(std::string_view path, const std::string& value, std::string& error) const;
     // `target.Op` with arguments; result is the operation's printable result (may be empty).
+    // Refused on a template object (see GameObject::MarkTemplate) and on a wrong argument count.
     bool Call(std::string_view path, const std::vector<std::string>& args, std::string& result,
               std::string& error) const;
 

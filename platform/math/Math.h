@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace wumple::platform {
 
@@ -64,6 +65,15 @@ constexpr Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
 constexpr float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 constexpr float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 constexpr float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
+// a + b held at the int range instead of wrapping round.
+constexpr int SaturatingAdd(int a, int b) {
+    const int64_t sum = int64_t{a} + b;
+    if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(sum);
+}
+// n + 1, or n at the largest int: counters that the console can set stay defined.
+constexpr int IncrementSaturated(int n) { return SaturatingAdd(n, 1); }
 
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;

@@ -40,7 +40,7 @@ void Rigidbody::Reflect(Reflector& r) {
     auto vec3Op = [this](auto apply) {
         return [this, apply](const OpArgs& a, std::string& error) -> std::string {
             Vec3 v;
-            if (a.size() != 3 || !detail::ParseArg(a[0], v.x) || !detail::ParseArg(a[1], v.y) || !detail::ParseArg(a[2], v.z)) {
+            if (!detail::ParseArg(a[0], v.x) || !detail::ParseArg(a[1], v.y) || !detail::ParseArg(a[2], v.z)) {
                 error = "expects three numbers";
                 return {};
             }

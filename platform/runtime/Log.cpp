@@ -1,5 +1,6 @@
 #include "platform/runtime/Log.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace wumple::platform {
@@ -14,6 +15,12 @@ Log::Log() {
 void Log::Write(Level level, const std::string& msg) {
     if (level < min_ || !sink_) return;
     sink_(level, msg);
+}
+
+void Log::WarningOnce(const std::string& msg) {
+    if (std::find(warnedOnce_.begin(), warnedOnce_.end(), msg) != warnedOnce_.end()) return;
+    warnedOnce_.push_back(msg);
+    Warning(msg);
 }
 
 }  // namespace wumple::platform

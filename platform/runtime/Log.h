@@ -18,6 +18,9 @@ public:
     void Warning(const std::string& msg) { Write(Level::Warning, msg); }
     void Error(const std::string& msg) { Write(Level::Error, msg); }
     void Write(Level level, const std::string& msg);
+    // A warning written the first time this log is given that text, for a fault that would
+    // otherwise repeat at every save.
+    void WarningOnce(const std::string& msg);
     // Replaces the default sink (stderr, Info and above).
     void SetSink(Sink sink) { sink_ = std::move(sink); }
     void SetMinimumLevel(Level l) { min_ = l; }
@@ -25,6 +28,7 @@ public:
 private:
     Sink sink_;
     Level min_ = Level::Info;
+    std::vector<std::string> warnedOnce_;
 };
 
 // A sink that keeps lines in memory, for tests.

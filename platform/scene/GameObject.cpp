@@ -101,6 +101,12 @@ bool GameObject::IsChildOf(const GameObject* ancestor) const {
     return false;
 }
 
+bool GameObject::isTemplate() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (o->template_) return true;
+    return false;
+}
+
 std::string GameObject::Path() const {
     return parent_ ? parent_->Path() + "/" + name_ : name_;
 }

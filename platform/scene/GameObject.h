@@ -95,6 +95,12 @@ public:
     void DontDestroyOnLoad() { persistent_ = true; }
     bool isPersistent() const { return persistent_; }
     bool isDestroyed() const { return destroyed_; }
+    // An original that Instantiate copies, kept switched off; components elsewhere hold on to it,
+    // so the scene will not destroy it and the console will not call operations on it. Copies are
+    // not templates.
+    void MarkTemplate() { template_ = true; }
+    // This object or one of its parents is a template.
+    bool isTemplate() const;
     uint64_t creationOrder() const { return order_; }
     // A flag that turns false when this object is freed, for holders that may outlive it (tweens).
     // Made on first request, so objects nobody watches pay nothing.
@@ -118,6 +124,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool persistent_ = false;
+    bool template_ = false;
     bool destroyed_ = false;
     uint64_t order_ = 0;
     GameObject* parent_ = nullptr;

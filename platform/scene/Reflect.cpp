@@ -1,7 +1,7 @@
 #include "platform/scene/Reflect.h"
 
-#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 #include "platform/scene/Component.h"
@@ -54,7 +54,7 @@ bool ParseFloats(const std::string& text, float* out, std::size_t n) {
     auto parts = Split(text);
     if (parts.size() != n) return false;
     for (std::size_t i = 0; i < n; ++i)
-        if (!detail::ParseArg(parts[i], out[i]) || !std::isfinite(out[i])) return false;
+        if (!detail::ParseArg(parts[i], out[i])) return false;
     return true;
 }
 
@@ -128,7 +128,7 @@ bool ParseField(const FieldInfo& f, const std::string& text, std::string& error)
         case FieldKind::Int: return detail::ParseArg(text, *static_cast<int*>(f.value)) || bad();
         case FieldKind::Float: {
             float v;
-            if (!detail::ParseArg(text, v) || !std::isfinite(v)) return bad();
+            if (!detail::ParseArg(text, v)) return bad();
             *static_cast<float*>(f.value) = v;
             return true;
         }
@@ -171,7 +171,7 @@ bool ParseField(const FieldInfo& f, const std::string& text, std::string& error)
             std::vector<float> out;
             for (auto& p : Split(text)) {
                 float v;
-                if (!detail::ParseArg(p, v) || !std::isfinite(v)) return bad();
+                if (!detail::ParseArg(p, v)) return bad();
                 out.push_back(v);
             }
             *static_cast<std::vector<float>*>(f.value) = out;

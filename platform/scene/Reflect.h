@@ -3,10 +3,14 @@
 #pragma once
 
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/math/Math.h"
@@ -54,10 +58,19 @@ template <> inline bool ParseArg<int>(const std::string& s, int& out) {
     auto r = std::from_chars(s.data(), s.data() + s.size(), out);
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
+// NaN and infinities (including out-of-range text such as 1e99) are refused: no field or
+// operation of the game means anything by them.
 template <> inline bool ParseArg<float>(const std::string& s, float& out) {
     char* end = nullptr;
     out = std::strtof(s.c_str(), &end);
-    return !s.empty() && end == s.c_str() + s.size();
+    return !s.empty() && end == s.c_str() + s.size() && std::isfinite(out);
+}
+// What an argument of type T must look like, for error messages.
+template <class T> constexpr const char* ArgDescription() {
+    if constexpr (std::is_same_v<T, bool>) return "true or false";
+    else if constexpr (std::is_same_v<T, int>) return "a whole number";
+    else if constexpr (std::is_same_v<T, float>) return "a finite number";
+    else return "text";
 }
 std::string FormatFloat(float v);
 template <class R> std::string FormatResult(const R& r) {
@@ -110,15 +123,21 @@ public:
     // Operations: a member function with int/float/bool/string parameters.
     template <class C, class R, class... A>
     void Op(std::string_view name, C* self, R (C::*fn)(A...)) {
-        OpInfo op{std::string(name), static_cast<int>(sizeof...(A)), {}};
-        op.call = [self, fn](const OpArgs& args, std::string& error) -> std::string {
+        Op(name, static_cast<int>(sizeof...(A)), [self, fn](const OpArgs& args, std::string& error) -> std::string {
             return Invoke<C, R, std::decay_t<A>...>(self, fn, args, error, std::index_sequence_for<A...>{});
-        };
-        ops.push_back(std::move(op));
+        });
     }
-    // An operation written inline.
+    // An operation written inline. Whoever calls it (console, inspector, a button's binding), the
+    // body only runs with exactly `arity` arguments, so it may index them freely.
     void Op(std::string_view name, int arity, OpCall call) {
-        ops.push_back(OpInfo{std::string(name), arity, std::move(call)});
+        OpCall checked = [arity, call = std::move(call)](const OpArgs& args, std::string& error) -> std::string {
+            if (args.size() != static_cast<std::size_t>(arity)) {
+                error = "expects " + std::to_string(arity) + " argument(s), got " + std::to_string(args.size());
+                return {};
+            }
+            return call(args, error);
+        };
+        ops.push_back(OpInfo{std::string(name), arity, std::move(checked)});
     }
 
     const FieldInfo* FindField(std::string_view name) const {
@@ -141,17 +160,14 @@ private:
     }
     template <class C, class R, class... A, class Fn, std::size_t... I>
     static std::string Invoke(C* self, Fn fn, const OpArgs& args, std::string& error, std::index_sequence<I...>) {
-        if (args.size() != sizeof...(A)) {
-            error = "expects " + std::to_string(sizeof...(A)) + " argument(s), got " + std::to_string(args.size());
-            return {};
-        }
         std::tuple<A...> parsed;
-        bool ok = true;
-        ((ok = ok && detail::ParseArg(args[I], std::get<I>(parsed))), ...);
-        if (!ok) {
-            error = "bad argument";
-            return {};
-        }
+        [[maybe_unused]] auto parse = [&](std::size_t i, auto& out) {
+            if (detail::ParseArg(args[i], out)) return true;
+            error = "argument " + std::to_string(i + 1) + " expects " +
+                    detail::ArgDescription<std::decay_t<decltype(out)>>() + ", got '" + args[i] + "'";
+            return false;
+        };
+        if (!(parse(I, std::get<I>(parsed)) && ...)) return {};
         if constexpr (std::is_void_v<R>) {
             (self->*fn)(std::get<I>(parsed)...);
             return {};

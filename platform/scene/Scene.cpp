@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Services.h"
 #include "platform/runtime/Time.h"
 #include "platform/sequence/SequenceRunner.h"
@@ -148,13 +149,20 @@ GameObject* Scene::Instantiate(const GameObject& original, GameObject* parent) {
     return root;
 }
 
+bool Scene::RefuseTemplateDestroy(const GameObject& obj) const {
+    if (!obj.isTemplate()) return false;
+    // Whoever copies from it still points at it: freeing it would leave them dangling.
+    if (services_ && services_->log) services_->log->Warning("not destroying '" + obj.Path() + "': it is a template");
+    return true;
+}
+
 void Scene::Destroy(GameObject* obj, float delaySeconds) {
-    if (!obj || obj->destroyed_) return;
+    if (!obj || obj->destroyed_ || RefuseTemplateDestroy(*obj)) return;
     destroyQueue_.push_back({obj, nullptr, time() + std::max(0.0f, delaySeconds)});
 }
 
 void Scene::Destroy(Component* c) {
-    if (!c || c->destroyed_) return;
+    if (!c || c->destroyed_ || RefuseTemplateDestroy(*c->owner_)) return;
     destroyQueue_.push_back({nullptr, c, time()});
 }
 

@@ -44,6 +44,7 @@ public:
     // components inside the copied tree point at the copies; references outside stay as they are.
     GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
     // Takes effect at the end of the frame in which delaySeconds of frame time have passed.
+    // Templates (and what is in them) are not destroyed: a warning is logged instead.
     void Destroy(GameObject* obj, float delaySeconds = 0);
     void Destroy(Component* c);
 
@@ -102,6 +103,7 @@ private:
     void ActivateComponent(Component* c);  // awake + enable if due
     void DeactivateComponent(Component* c);
     void OnHierarchyActiveChanged(GameObject* obj);
+    bool RefuseTemplateDestroy(const GameObject& obj) const;
     void DestroyNow(GameObject* obj);
     void DestroyComponentNow(Component* c);
     void CompactComponents();

@@ -14,7 +14,7 @@ void CutoutOverlay::Reflect(Reflector& r) {
     r.Op("SetHoleRect", 4, [this](const OpArgs& a, std::string& error) -> std::string {
         float v[4];
         for (int i = 0; i < 4; ++i)
-            if (a.size() != 4 || !detail::ParseArg(a[std::size_t(i)], v[i])) {
+            if (!detail::ParseArg(a[std::size_t(i)], v[i])) {
                 error = "expects x y width height";
                 return {};
             }

@@ -17,7 +17,7 @@ void ReflectEnum(Reflector& r, std::string_view name, E& value, int count) {
     if (setter.size() > 3) setter[3] = static_cast<char>(std::toupper(static_cast<unsigned char>(setter[3])));
     r.Op(setter, 1, [&value, count](const OpArgs& args, std::string& error) -> std::string {
         int v = 0;
-        if (args.size() != 1 || !detail::ParseArg(args[0], v) || v < 0 || v >= count) {
+        if (!detail::ParseArg(args[0], v) || v < 0 || v >= count) {
             error = "expects an index from 0 to " + std::to_string(count - 1);
             return {};
         }

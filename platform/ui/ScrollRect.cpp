@@ -62,7 +62,7 @@ void ScrollRect::Reflect(Reflector& r) {
     r.Field("vertical", vertical);
     r.Op("SetNormalizedPosition", 2, [this](const OpArgs& a, std::string& error) -> std::string {
         float x = 0, y = 0;
-        if (a.size() != 2 || !detail::ParseArg(a[0], x) || !detail::ParseArg(a[1], y)) {
+        if (!detail::ParseArg(a[0], x) || !detail::ParseArg(a[1], y)) {
             error = "expects x y";
             return {};
         }

@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/prefs/TempDir.h"
 
@@ -39,6 +40,15 @@ GameRun Wumple(const TempDir& dir, const std::string& args, const std::string& s
     for (std::string line; std::getline(lines, line);)
         if (auto eq = line.find(" = "); eq != std::string::npos) r.values[line.substr(0, eq)] = line.substr(eq + 3);
     return r;
+}
+
+// Every "T.f = v" value of key, in output order.
+std::vector<std::string> All(const GameRun& r, const std::string& key) {
+    std::vector<std::string> out;
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind(key + " = ", 0) == 0) out.push_back(line.substr(key.size() + 3));
+    return out;
 }
 
 TEST(Executable, HalfAnHourAwayDrainsTheNeeds) {
@@ -84,6 +94,38 @@ get AgePlayer.age
     EXPECT_EQ(r.values["Wumple.hunger"], "70") << r.out;
     EXPECT_EQ(r.values["Wumple.toilet"], "80") << r.out;
     EXPECT_EQ(r.values["AgePlayer.age"], "4") << r.out;
+}
+
+TEST(Executable, AClockSetBackAndReturnedCreditsNoTimeAway) {
+    // A day into the past, back to the present, then a real day: only the last start was away.
+    TempDir dir;
+    const std::string check = R"(frames 1
+get TimeGame.exitTime
+get AgePlayer.ageFloat
+get AgePlayer.readyForNextStage
+call Kaka.Count
+)";
+    GameRun r = Wumple(dir, "", R"(frames 1
+set AgePlayer.age 3
+set TutorialWumple.FINISH_tutoial 1
+frames 1
+set Wumple.hunger 80
+set Wumple.toilet 10
+restart -86400
+)" + check + "restart 86400\n" + check + "restart 86400\n" + check);
+    ASSERT_EQ(r.rc, 0) << r.err;
+    const auto exits = All(r, "TimeGame.exitTime"), timers = All(r, "AgePlayer.ageFloat"),
+               ready = All(r, "AgePlayer.readyForNextStage"), droppings = All(r, "Kaka.Count");
+    ASSERT_EQ(exits.size(), 3u) << r.out;
+    const char* starts[] = {"set back", "returned", "a real day later"};
+    const double away[] = {0, 0, 86400};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(std::stod(exits[i]), away[i], 2) << starts[i];
+        // Stage 3 lasts ten minutes: only a day away runs it out and leaves droppings.
+        EXPECT_NEAR(std::stod(timers[i]), away[i], 5) << starts[i];
+        EXPECT_EQ(ready[i], away[i] > 0 ? "1" : "0") << starts[i];
+        EXPECT_EQ(droppings[i], away[i] > 0 ? "4" : "0") << starts[i];
+    }
 }
 
 TEST(Executable, BrokenTuningStopsTheGameWithTheFileAndLine) {

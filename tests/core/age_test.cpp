@@ -126,6 +126,31 @@ TEST(Growth, EachStageGrowsOnlyWhenItsTimeHasPassedAndThePetIsFedAndOutOfTheBath
     }
 }
 
+TEST(Growth, AStageTimerSavedBelowZeroCountsFromZero) {
+    // Stage 3 lasts ten minutes; eleven away grow the pet on return, whatever the save held.
+    for (bool onReturn : {false, true}) {
+        MainGame g;
+        g.SaveStage(3, 80);
+        g.prefs->SetFloat("ageFloat", -1e9f);
+        if (onReturn) {
+            g.prefs->SetFloat("ageFloat", 0);
+            g.Start();
+            g.Frames(1);
+            g.engine->Pause(true);
+            g.prefs->SetFloat("ageFloat", -1e9f);
+        }
+        g.clock.Advance(660);
+        if (onReturn) {
+            g.engine->Pause(false);
+        } else {
+            g.Start();
+        }
+        EXPECT_NEAR(g.age().ageFloat, 660, 0.1f) << (onReturn ? "return" : "start");
+        g.Frames(1);
+        EXPECT_EQ(g.age().age, 4) << (onReturn ? "return" : "start");
+    }
+}
+
 TEST(Growth, OneStepPerFrameEachWithItsStageEvent) {
     MainGame g;
     g.config.main->stageMinutes.fill(0);  // every stage is over as soon as it begins

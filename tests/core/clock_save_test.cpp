@@ -2,6 +2,8 @@
 // developer reset key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "MainSceneFixture.h"
 #include "core/ElapsedSeconds.h"
 #include "core/FocusPauseFloatAge.h"
@@ -34,9 +36,49 @@ TEST(ElapsedSeconds, CountsTheWholeSpanAndNeverGoesBack) {
     EXPECT_EQ(ElapsedSeconds(prefs, "LastTime", clock), 0) << "absent";
     prefs.SetString("LastTime", "yesterday-ish");
     EXPECT_EQ(ElapsedSeconds(prefs, "LastTime", clock), 0) << "unreadable";
-    StampNow(prefs, "LastTime", clock);
+    StampNow(prefs, "LastTime", clock, nullptr);
     clock.Advance(3725);
     EXPECT_EQ(ElapsedSeconds(prefs, "LastTime", clock), 3725);
+
+    // A stamp never moves back: a day set back and returned is not a day away.
+    StampNow(prefs, "LastTime", clock, nullptr);
+    const std::string later = prefs.GetString("LastTime");
+    clock.Advance(-86400);
+    StampNow(prefs, "LastTime", clock, nullptr);
+    EXPECT_EQ(prefs.GetString("LastTime"), later);
+    clock.Advance(86400 + 5);
+    EXPECT_EQ(ElapsedSeconds(prefs, "LastTime", clock), 5);
+    prefs.SetString("LastTime", "yesterday-ish");
+    StampNow(prefs, "LastTime", clock, nullptr);
+    EXPECT_EQ(prefs.GetString("LastTime"), clock.Now().ToString()) << "an unreadable stamp is replaced";
+}
+
+TEST(Saving, AClockTheSaveCannotHoldLeavesTheStampsAsTheyWereAndSaysSoOnce) {
+    const DateTime unreadable[] = {{10000, 1, 1, 0, 0, 0}, {0, 12, 31, 23, 59, 59}, {-219246472, 3, 1, 0, 0, 0}};
+    for (const DateTime& bad : unreadable) {
+        ASSERT_NE(DateTime::Parse(bad.ToString()), bad) << "a date whose text does not read back";
+        MainGame g;
+        LogCapture capture;
+        g.log.SetSink(capture.sink());
+        g.log.SetMinimumLevel(Log::Level::Warning);
+        g.SaveStage(5);
+        g.Start();
+        g.Frames(1);
+        g.clock.Set(bad);
+        g.engine->Pause(true);
+        g.engine->Pause(false);
+        g.Stop();
+        for (const char* key : {"LastTime", "LastTimeParametrs", "LastTimeFloat"})
+            EXPECT_EQ(g.prefs->GetString(key), kMorning.ToString()) << bad.ToString() << ": " << key;
+        const auto said = std::count_if(capture.lines.begin(), capture.lines.end(),
+                                        [](const std::string& l) { return l.find("a save cannot hold") != std::string::npos; });
+        EXPECT_EQ(said, 1) << bad.ToString();
+
+        // Back on a real clock, time away counts from the last stamp that could be written.
+        g.clock.Set(kMorning.AddSeconds(60));
+        g.Start();
+        EXPECT_EQ(g.Get<TimeGame>().exitTime, 60) << bad.ToString();
+    }
 }
 
 TEST(TimeGame, AddsTheTimeAwayToTheTotalGameTimeAtStart) {
@@ -93,7 +135,7 @@ TEST(SaveAllPrefs, RunsTheSavesInTheMainScenesOrder) {
                                       "StoreSaveLoad_bedroom.SavePrefsStoreBedroom",
                                       "StoreSaveLoad_livRoom.SavePrefsStoreLivRoom", "ScoreCoinsMain.SavePrefsScore",
                                       "Bedroom.SavePrefsBedroom",
-                                      "TutorialPrefs.SavePrefs", "Kaka.SavePrefsKaka"};
+                                      "TutorialPrefs.SavePrefs", "Kaka.SavePrefsKaka", "HospitalMove.SavePrefsHospital"};
     // Then one per food slot of the menu.
     expected.insert(expected.end(), 12, "FoodButton.SavePrefs");
     EXPECT_EQ(g.Get<SaveAllPrefs>().RoutineNames(), expected);

@@ -113,6 +113,38 @@ TEST(Needs, AMiniGamesHappinessBonusIsPaidOnce) {
     EXPECT_NEAR(g.pet().happiness, 55, 0.01f) << "no second payment";
 }
 
+TEST(Needs, InfiniteRatesNeverLeaveANeedThatIsNotANumber) {
+    // A band too short for a float drains at an infinite rate (the tuning check refuses it; set
+    // here straight on the config): no time away times infinity is not a number, a minute away
+    // is minus infinity. Either way the need reads empty.
+    struct Case {
+        const char* what;
+        bool onReturn;  // caught up on a return from a pause rather than at start
+        int64_t away;
+    } cases[] = {{"at start, no time away", false, 0},
+                 {"at start, a minute away", false, 60},
+                 {"on a return, no time away", true, 0},
+                 {"on a return, a minute away", true, 60}};
+    for (const Case& c : cases) {
+        MainGame g;
+        g.config.main->timeNull_2_4 = 0;
+        g.SaveStage(3, 80);
+        if (!c.onReturn) g.clock.Advance(c.away);
+        g.Start();
+        g.Frames(1);
+        const Wumple& p = g.pet();
+        if (c.onReturn) {
+            g.engine->Pause(true);
+            g.clock.Advance(c.away);
+            g.engine->Pause(false);
+            // Mended by the catch-up itself, before a frame clamps.
+            for (float need : {p.hunger, p.happiness, p.toilet, p.sleep, p.sick}) EXPECT_EQ(need, 0) << c.what;
+            g.Frames(1);
+        }
+        for (float need : {p.hunger, p.happiness, p.toilet, p.sleep, p.sick}) EXPECT_EQ(need, 0) << c.what;
+    }
+}
+
 TEST(Needs, TheGiftTheEggAndTheLastStageHoldEveryNeedFull) {
     for (int stage : {0, 1, 13}) {
         MainGame g;

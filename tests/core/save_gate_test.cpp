@@ -32,6 +32,8 @@ void SaveEverything(MainGame& g, bool asleep) {
     p.SetInt("KolvoKaka", 4);
     p.SetInt("IsSleep", asleep ? 1 : 0);
     p.SetInt("isNeedToKitchen", 1);
+    p.SetFloat("HospitalStay", 12);  // a paid stay under way
+    p.SetString("HospitalStayTime", g.clock.Now().ToString());
     for (const char* food : {"apple", "carrot", "bread", "cheese", "milk", "watermelon", "icecream", "cake"})
         p.SetInt(std::string("product") + food, 7);
 }

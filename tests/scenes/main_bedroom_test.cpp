@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "app/ScriptRunner.h"
 #include "core/MainSceneFixture.h"
+#include "missions/MissionCoin.h"
 #include "pet/Bedroom.h"
 #include "pet/CloudSleeping.h"
 #include "pet/DayNight.h"
@@ -205,6 +207,21 @@ TEST(MainBedroom, APillowGivesThreeCoinsThenRefusesUntilItHasRested) {
     g.TapObject(pillowObj);
     g.Seconds(2);
     EXPECT_EQ(wallet.scoreMainInt, before + 4);
+}
+
+TEST(MainBedroom, APillowCoinOnAFullWalletKeepsTheLargestBalance) {
+    BedroomGame g;
+    g.StartInBedroom(80);
+    auto& wallet = g.Get<ScoreCoinsMain>();
+    auto& earned = g.Get<MissionCoin>();
+    wallet.scoreMainInt = std::numeric_limits<int>::max();
+    earned.earnedMoney = std::numeric_limits<int>::max();
+    GameObject* pillow = g.bedroomRoom()->Find("Bed/Pillow1");
+    g.TapObject(pillow);
+    g.Seconds(2);
+    EXPECT_EQ(pillow->GetComponent<Pillow>()->i, 1) << "the coin was given";
+    EXPECT_EQ(wallet.scoreMainInt, std::numeric_limits<int>::max());
+    EXPECT_EQ(earned.earnedMoney, std::numeric_limits<int>::max());
 }
 
 TEST(MainBedroom, ASleepingPetWakesUpInItsBedroomAfterARestart) {

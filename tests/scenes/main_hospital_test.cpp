@@ -2,13 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "app/ScriptRunner.h"
+#include "core/ElapsedSeconds.h"
 #include "core/MainSceneFixture.h"
 #include "pet/Bedroom.h"
 #include "pet/DayNight.h"
 #include "pet/GameSound.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/prefs/TempDir.h"
 #include "platform/ui/Text.h"
 #include "rooms/ChangeRoom.h"
 #include "rooms/HospitalMove.h"
@@ -79,7 +82,153 @@ struct HospitalGame : MainGame {
     }
     void TapSick() { TapObject(Obj("Canvas/SickButtons/ButtonSick")); }
     void TapYes() { TapObject(Obj("Canvas/SickMenu/Yes")); }
+    void Buy() {
+        TapSick();
+        TapYes();
+    }
+    float Left() { return stay().timeInHospital - stay().TimerHospital; }
+    bool PetInBed() {
+        const Vec3 bed = stay().hospitalBedPoint->transform().position();
+        return (PetModel()->transform().position() - bed).Length() < 1e-3f;
+    }
 };
+
+constexpr float kStay = 20;  // the stay's length in the tests below
+
+// Back in the ward for what is left of a stay, or home cured when it ran out meanwhile; the
+// coins are the ones paid before quitting, never taken again.
+TEST(MainHospital, AStayCutShortByQuittingGoesOnAtTheNextStartOrEndsCuredAndIsPaidOnce) {
+    struct Case {
+        const char* what;
+        int64_t away;
+        bool inWard;
+        float left;  // seconds left of the stay on return
+    } cases[] = {
+        {"back 5 s later", 5, true, 10},
+        {"back after a minute", 60, false, 0},
+        {"clock set back an hour", -3600, true, 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HospitalGame g;
+        g.config.main->timeInHospital = kStay;
+        const int price = ShippedTuning().sickPrice;
+        g.Begin(4, price + 7);
+        g.Buy();
+        g.Seconds(0.6);
+        while (g.stay().TimerHospital < 5) g.Frames(1);
+        ASSERT_LT(g.pet().sick, 100);
+        g.Sounds();
+
+        g.Restart(c.away);
+        g.Frames(1);
+        EXPECT_EQ(g.coins(), 7);
+        EXPECT_FALSE(g.menu().sickMenu->activeSelf()) << "no price asked again";
+        EXPECT_FALSE(Played(g.Sounds(), "kassa"));
+        if (!c.inWard) {
+            EXPECT_FALSE(g.stay().isTimer);
+            EXPECT_EQ(g.Shown(), std::vector<int>{kLiving});
+            EXPECT_NEAR(g.pet().sick, 100, 0.01) << "the pet's catch-up must not undo the cure";
+            EXPECT_TRUE(g.Obj("Canvas/SickButtons").activeSelf());
+            g.Stop();
+            EXPECT_FALSE(g.prefs->HasKey(HospitalMove::kStayKey)) << "the stay is over for good";
+            continue;
+        }
+        ASSERT_TRUE(g.stay().isTimer);
+        EXPECT_NEAR(g.Left(), c.left, 2 * g.dt);
+        EXPECT_EQ(g.Shown(), std::vector<int>{kHospital});
+        EXPECT_TRUE(g.PetInBed());
+        EXPECT_TRUE(g.Get<DayNight>().isDay);
+        EXPECT_TRUE(g.Get<GameSound>().HospitalAudioSource->isPlaying());
+        EXPECT_FALSE(g.Obj("Canvas/SickButtons").activeSelf()) << "no second stay offered";
+        EXPECT_TRUE(g.Obj("Canvas/HospitalStay").activeInHierarchy());
+
+        EXPECT_NEAR(g.UntilHome(), c.left, 2 * g.dt);
+        EXPECT_EQ(g.Shown(), std::vector<int>{kLiving});
+        EXPECT_NEAR(g.pet().sick, 100, 0.01);
+        EXPECT_EQ(g.coins(), 7);
+        g.Stop();
+        EXPECT_FALSE(g.prefs->HasKey(HospitalMove::kStayKey));
+    }
+}
+
+// The paid balance and the stay it bought are on disk the moment the coins go, so a game killed
+// in the next instant (no save on the way out) still has the stay and no refund.
+TEST(MainHospital, AGameKilledRightAfterPayingKeepsBothTheStayAndThePayment) {
+    platform::testing::TempDir dir;
+    HospitalGame g;
+    g.config.main->timeInHospital = kStay;
+    g.sqliteDir = dir.path;
+    g.prefs = std::make_unique<SqlitePrefsStore>(dir.path, &g.log);
+    const int price = ShippedTuning().sickPrice;
+    g.SaveStage(4, 20);
+    g.prefs->SetInt("MainScore", price);
+    ASSERT_TRUE(g.prefs->Save());
+    g.Start();
+    g.Frames(2);
+    g.Buy();
+
+    g.engine.reset();  // killed: no quit, no pause
+    g.clock.Advance(3);
+    g.Start();
+    g.Frames(1);
+    EXPECT_EQ(g.coins(), 0);
+    ASSERT_TRUE(g.stay().isTimer);
+    EXPECT_NEAR(g.Left(), kStay - 3, 2 * g.dt) << "the whole stay, less the time away";
+    EXPECT_EQ(g.Shown(), std::vector<int>{kHospital});
+}
+
+// A damaged save value neither takes a paid stay away nor hands out a free one.
+TEST(MainHospital, ASavedStayThatMakesNoSenseIsReadSanelyAndNoSaveOfOneNeverCures) {
+    // Stores refuse to write a NaN; this one hands one back as if a file had held it.
+    struct NanStore : MemoryPrefsStore {
+        float GetFloat(std::string_view key, float def) const override {
+            return key == HospitalMove::kStayKey ? std::numeric_limits<float>::quiet_NaN()
+                                                 : MemoryPrefsStore::GetFloat(key, def);
+        }
+    };
+    struct Case {
+        const char* what;
+        bool saved;
+        float value;
+        bool nan;
+        bool inWard, cured;
+        float left;
+    } cases[] = {
+        {"no stay saved", false, 0, false, false, false, 0},
+        {"below zero", true, -5, false, false, true, 0},
+        {"not a number", true, 0, true, false, true, 0},
+        {"longer than a stay", true, 1e30f, false, true, false, kStay},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HospitalGame g;
+        g.config.main->timeInHospital = kStay;
+        LogCapture warnings;
+        g.log.SetMinimumLevel(Log::Level::Warning);
+        g.log.SetSink(warnings.sink());
+        if (c.nan) g.prefs = std::make_unique<NanStore>();
+        if (c.saved) {
+            g.prefs->SetFloat(HospitalMove::kStayKey, c.value);
+            StampNow(*g.prefs, HospitalMove::kStayTimeKey, g.clock);
+        }
+        g.Begin(4, 100);
+        EXPECT_EQ(g.coins(), 100);
+        EXPECT_EQ(g.stay().isTimer, c.inWard);
+        EXPECT_EQ(g.Shown(), std::vector<int>{c.inWard ? kHospital : kLiving});
+        if (c.inWard) {
+            EXPECT_NEAR(g.Left(), c.left, 3 * g.dt);
+        }
+        if (c.cured) {
+            EXPECT_NEAR(g.pet().sick, 100, 0.1);
+        } else {
+            EXPECT_LT(g.pet().sick, 25);
+        }
+        const bool warned = std::any_of(warnings.lines.begin(), warnings.lines.end(),
+                                        [](const std::string& l) { return l.find(HospitalMove::kStayKey) != std::string::npos; });
+        EXPECT_EQ(warned, c.saved) << "a damaged value is reported";
+    }
+}
 
 TEST(MainHospital, TheExactPriceBuysAStayThatEndsHealthyInTheLivingRoomFromAnyRoom) {
     for (int from : {kKitchen, 1, kBedroom, kLiving}) {

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "app/ScriptRunner.h"
 #include "core/MainSceneFixture.h"
 #include "core/AgeIconsProgressMenu.h"
+#include "missions/MissionCoin.h"
 #include "pet/BackGroundSound.h"
 #include "pet/Bedroom.h"
 #include "pet/MainEmocions.h"
@@ -88,6 +90,36 @@ TEST(MainSceneMood, TheWalletPaysWinningsAtStartAndShowsTheBalance) {
     g.Get<ScoreCoinsMain>().scoreMainInt = 5;
     g.engine->Pause(true);
     EXPECT_EQ(g.prefs->GetInt("MainScore"), 5);
+}
+
+TEST(MainSceneMood, TheWalletHoldsAtTheLargestBalanceAndLoadsJunkAsNothing) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    struct Case {
+        const char* what;
+        int balance, earned, apg, cp;  // saved; both games finished
+        int balanceAfter, earnedAfter;
+    } cases[] = {
+        {"winnings on a full wallet", kMax, kMax - 5, 10, 0, kMax, kMax},
+        {"two winnings past the top", kMax - 15, 0, 10, 10, kMax, 20},
+        {"a balance below 0", -50, 0, 10, 0, 10, 10},
+        {"winnings below 0", 100, 3, -1000000, 5, 105, 8},
+        {"an earned count below 0", 100, -7, 10, 0, 110, 10},
+    };
+    for (const Case& c : cases) {
+        MainGame g;
+        g.SaveStage(3);
+        g.prefs->SetInt("MainScore", c.balance);
+        g.prefs->SetInt("earnedMoney", c.earned);
+        g.prefs->SetInt("APG_isFinishGame", 1);
+        g.prefs->SetInt("APG_Score", c.apg);
+        g.prefs->SetInt("CP_isFinishGame", 1);
+        g.prefs->SetInt("CP_Score", c.cp);
+        g.Start();
+        g.Frames(1);
+        EXPECT_EQ(g.Get<ScoreCoinsMain>().scoreMainInt, c.balanceAfter) << c.what;
+        EXPECT_EQ(g.Get<MissionCoin>().earnedMoney, c.earnedAfter) << c.what;
+        EXPECT_EQ(g.prefs->GetInt("APG_isFinishGame"), 0) << c.what << ": paid, if only nothing";
+    }
 }
 
 TEST(MainSceneMood, MusicPlaysAndFallsSilentWhileThePetSleeps) {

@@ -65,6 +65,12 @@ TEST(Tuning, ABrokenValueNamesItsLine) {
         {"countCoin = 3 ", "countCoin = 2.5 ", "bedroom.countCoin must be a whole number", "countCoin ="},
         {"sickPrice = 25", "sickPrice = -1", "hospital.sickPrice must be from 0 to 100000, got -1", "sickPrice ="},
         {"timeInHospital = 20.0", "timeInHospital = 0", "hospital.timeInHospital must be above 0", "timeInHospital ="},
+        // Above 0, yet 0 as a float, or so near it that the rates made from it are infinite.
+        {"timeNull_2_4 = 240.0", "timeNull_2_4 = 1e-300",
+         "needs.timeNull_2_4 is too small, got 1e-300: the rate made from it is not a finite number", "timeNull_2_4 ="},
+        {"timeNull_8 = 480.0", "timeNull_8 = 1e-39", "needs.timeNull_8 is too small, got 1e-39", "timeNull_8 ="},
+        {"timeFor_0_Stage = 3.0", "timeFor_0_Stage = 1e-40", "age.timeFor_0_Stage is too small", "timeFor_0_Stage ="},
+        {"timeToKaka = 1800.0", "timeToKaka = 1e-300", "toilet.timeToKaka is too small", "timeToKaka ="},
     };
     for (const Case& c : cases) {
         const std::string text = Replace(good, c.from, c.to);

@@ -16,6 +16,7 @@ public:
     std::string label = "a";
     Vec3 spot{1, 2, 3};
     void Add(int n) { count += n; }
+    void Scale(float f) { rate *= f; }
     int Twice() const { return count * 2; }
     int TwiceOp() { return Twice(); }
     void Reflect(Reflector& r) override {
@@ -26,6 +27,12 @@ public:
         r.Field("spot", spot);
         r.Op("Add", this, &Counter::Add);
         r.Op("Twice", this, &Counter::TwiceOp);
+        r.Op("Scale", this, &Counter::Scale);
+        // Written inline and reading its arguments unchecked, as the engine's own ones do.
+        r.Op("Label", 2, [this](const OpArgs& a, std::string&) -> std::string {
+            label = a[0] + a[1];
+            return {};
+        });
     }
 };
 
@@ -107,12 +114,53 @@ TEST_F(ConsoleTest, BadNamesAndValuesAreReportedAndChangeNothing) {
     }
     EXPECT_EQ(first->count, 0);
     EXPECT_EQ(first->rate, 1.5f);
+}
+
+TEST_F(ConsoleTest, WrongCallsAreErrorsThatChangeNothing) {
+    struct Case {
+        std::string path;
+        std::vector<std::string> args;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"Counter.Label", {}, "Counter.Label: expects 2 argument(s), got 0"},
+        {"Counter.Label", {"a"}, "Counter.Label: expects 2 argument(s), got 1"},
+        {"Counter.Label", {"a", "b", "c"}, "Counter.Label: expects 2 argument(s), got 3"},
+        {"Counter.Add", {}, "Counter.Add: expects 1 argument(s), got 0"},
+        {"Counter.Add", {"x"}, "Counter.Add: argument 1 expects a whole number, got 'x'"},
+        {"Counter.Add", {"2147483648"}, "Counter.Add: argument 1 expects a whole number, got '2147483648'"},
+        {"Counter.Scale", {"nan"}, "Counter.Scale: argument 1 expects a finite number, got 'nan'"},
+        {"Counter.Scale", {"1e99"}, "Counter.Scale: argument 1 expects a finite number, got '1e99'"},
+        {"Counter.Twice", {"1"}, "Counter.Twice: expects 0 argument(s), got 1"},
+        {"Counter.Fly", {}, "Counter has no operation 'Fly'"},
+    };
+    Console c(t.scene());
+    for (const Case& k : cases) {
+        std::string err, result;
+        EXPECT_FALSE(c.Call(k.path, k.args, result, err)) << k.path;
+        EXPECT_EQ(err, k.error);
+    }
+    EXPECT_EQ(first->count, 0);
+    EXPECT_EQ(first->rate, 1.5f);
+    EXPECT_EQ(first->label, "a");
+}
+
+TEST_F(ConsoleTest, OperationsOnATemplateAreRefusedItsFieldsStayOpen) {
+    GameObject* mould = t.scene().CreateObject("Mould");
+    auto* onTemplate = mould->AddComponent<Counter>();
+    mould->SetActive(false);
+    mould->MarkTemplate();
+    Console c(t.scene());
     std::string err, result;
-    EXPECT_FALSE(c.Call("Counter.Add", {}, result, err));
-    EXPECT_EQ(err, "Counter.Add: expects 1 argument(s), got 0");
-    EXPECT_FALSE(c.Call("Counter.Add", {"x"}, result, err));
-    EXPECT_FALSE(c.Call("Counter.Fly", {}, result, err));
-    EXPECT_EQ(err, "Counter has no operation 'Fly'");
+    EXPECT_FALSE(c.Call("Mould:Counter.Add", {"1"}, result, err));
+    EXPECT_EQ(err, "Counter on 'Mould' is a template");
+    EXPECT_FALSE(c.Call("Counter#2.Add", {"1"}, result, err)) << "reached by type and index too";
+    ASSERT_TRUE(c.Set("Mould:Counter.count", "4", err)) << err;
+    EXPECT_EQ(Get("Mould:Counter.count"), "4");
+    EXPECT_EQ(onTemplate->count, 4);
+    // Its copies are ordinary objects.
+    t.scene().Instantiate(*mould);
+    EXPECT_TRUE(c.Call("Counter#3.Add", {"1"}, result, err)) << err;
 }
 
 }  // namespace

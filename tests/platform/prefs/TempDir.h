@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -48,5 +49,36 @@ inline void Sql(const std::string& dbPath, const std::string& sql) {
     sqlite3_free(err);
     sqlite3_close(db);
 }
+
+// File modes bind only a user who is not root. Run as root (as in CI), the scope runs as `nobody`,
+// with `dir` and everything in it handed over to that user; ok() is false if that is not possible.
+class AsOrdinaryUser {
+public:
+    static constexpr uid_t kNobody = 65534;
+    explicit AsOrdinaryUser(const std::string& dir) {
+        if (geteuid() != 0) return;
+        std::error_code ec;
+        bool handed = lchown(dir.c_str(), kNobody, kNobody) == 0;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(dir, ec))
+            handed = handed && lchown(e.path().c_str(), kNobody, kNobody) == 0;
+        switched_ = handed && !ec && setegid(kNobody) == 0 && seteuid(kNobody) == 0;
+        if (!switched_) {
+            (void)!setegid(0);
+            ok_ = false;
+        }
+    }
+    ~AsOrdinaryUser() {
+        if (!switched_) return;
+        (void)!seteuid(0);
+        (void)!setegid(0);
+    }
+    AsOrdinaryUser(const AsOrdinaryUser&) = delete;
+    AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    bool switched_ = false;
+    bool ok_ = true;
+};
 
 }  // namespace wumple::platform::testing

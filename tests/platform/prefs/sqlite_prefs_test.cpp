@@ -8,6 +8,8 @@
 #include <climits>
 #include <cmath>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -15,10 +17,12 @@
 #include "TempDir.h"
 #include "platform/prefs/SqlitePrefsStore.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Notices.h"
 
 namespace wumple::platform {
 namespace {
 
+using testing::AsOrdinaryUser;
 using testing::ReadFile;
 using testing::Sql;
 using testing::TempDir;
@@ -29,7 +33,7 @@ class SqlitePrefsTest : public ::testing::Test {
 protected:
     SqlitePrefsTest() { log.SetSink(capture.sink()); }
     std::string db() const { return dir / SqlitePrefsStore::kFileName; }
-    SqlitePrefsStore Open() { return SqlitePrefsStore(dir.path, &log, SqlitePrefsStore::Options{20}); }
+    SqlitePrefsStore Open() { return SqlitePrefsStore(dir.path, &log, SqlitePrefsStore::Options{20, &notices}); }
     size_t LinesWith(const std::string& text) const {
         size_t n = 0;
         for (const auto& l : capture.lines) n += l.find(text) != std::string::npos;
@@ -38,6 +42,7 @@ protected:
     TempDir dir;
     LogCapture capture;
     Log log;
+    Notices notices;
 };
 
 TEST_F(SqlitePrefsTest, ValuesSurviveReopenExactly) {
@@ -170,75 +175,375 @@ TEST_F(SqlitePrefsTest, RowsThatDoNotFitTheirTypeReadAsAbsentAndStayInTheFile) {
     sqlite3_close(raw);
 }
 
-// A valid store whose second page (the prefs table) is overwritten with noise.
-void CorruptTablePage(const std::string& db) {
-    {
-        sqlite3* raw = nullptr;
-        sqlite3_open(db.c_str(), &raw);
-        sqlite3_exec(raw,
-                     "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value NOT NULL);"
-                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000)"
-                     " INSERT INTO prefs SELECT 'k' || i, 'int', i FROM n;",
-                     nullptr, nullptr, nullptr);
-        sqlite3_close(raw);
+// The first column of the first row of sql, read from the main file alone, creating nothing beside it.
+sqlite3_int64 QueryInt(const std::string& db, const char* sql) {
+    sqlite3* raw = nullptr;
+    sqlite3_int64 v = -1;
+    const std::string uri = "file:" + db + "?immutable=1";
+    if (sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(raw, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            v = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
     }
-    std::string bytes = ReadFile(db);
-    ASSERT_GT(bytes.size(), 8 * 4096u);
-    for (size_t i = 4096; i < 3 * 4096; ++i) bytes[i] = static_cast<char>(i * 7919 % 251);
-    WriteFile(db, bytes);
+    sqlite3_close(raw);
+    return v;
 }
 
-TEST_F(SqlitePrefsTest, DamagedFileIsMovedAsideAndTheGameStartsEmpty) {
-    struct Damage {
-        const char* what;
-        void (*make)(const std::string& db);
-    };
-    const Damage damages[] = {
-        {"garbage bytes", [](const std::string& p) { WriteFile(p, std::string(5000, '\x5a') + "not a database"); }},
-        {"truncated header", [](const std::string& p) { WriteFile(p, std::string("SQLite format 3\0\x10", 18)); }},
-        {"foreign table shape", [](const std::string& p) { Sql(p, "CREATE TABLE prefs(a, b)"); }},
-        {"corrupted page", CorruptTablePage},
-        {"a folder in its place", [](const std::string& p) { fs::create_directory(p); }},
-    };
-    for (const auto& d : damages) {
-        SCOPED_TRACE(d.what);
-        TempDir fresh;
-        dir.path.swap(fresh.path);  // each case in its own directory; `fresh` cleans up the last one
-        d.make(db());
-        const bool wasFile = fs::is_regular_file(db());
-        const std::string original = wasFile ? ReadFile(db()) : "";
-        WriteFile(db() + "-wal", "stale wal");
-        capture.lines.clear();
+constexpr std::string_view kKeyPrefix = "saved.value.";
+std::string Key(int i) { return std::string(kKeyPrefix) + std::to_string(i); }
 
+// A save of ours, written by the game: Key(i) = i for i < n.
+int WriteSave(const std::string& dir, int n) {
+    SqlitePrefsStore s(dir, nullptr);
+    for (int i = 0; i < n; ++i) s.SetInt(Key(i), i);
+    EXPECT_TRUE(s.Save());
+    return n;
+}
+
+size_t BigEndian(const std::string& bytes, size_t at, int width) {
+    size_t v = 0;
+    for (int i = 0; i < width; ++i) v = v << 8 | static_cast<unsigned char>(bytes[at + static_cast<size_t>(i)]);
+    return v;
+}
+
+// A 427-value save as bytes, with where the b-tree of `name` starts (an interior page of `type`).
+struct LargeSave {
+    std::string db, bytes;
+    size_t page = 0, root = 0;
+    int values = 0;
+    size_t Offset(size_t pageNo) const { return (pageNo - 1) * page; }
+};
+LargeSave WriteLargeSave(const std::string& dir, const std::string& name, char type) {
+    LargeSave s;
+    s.db = dir + "/" + SqlitePrefsStore::kFileName;
+    s.values = WriteSave(dir, 427);
+    const std::string sql = "SELECT rootpage FROM sqlite_schema WHERE name = '" + name + "'";
+    s.page = static_cast<size_t>(QueryInt(s.db, "PRAGMA page_size"));
+    s.root = static_cast<size_t>(QueryInt(s.db, sql.c_str()));
+    s.bytes = ReadFile(s.db);
+    EXPECT_EQ(s.bytes[s.Offset(s.root)], type) << "the root of " << name << " is not an interior page";
+    return s;
+}
+
+// Two pages of the key index flipped in their headers: the file fails its check, yet every row reads.
+int FlipTwoIndexPages(const std::string& dir) {
+    LargeSave s = WriteLargeSave(dir, "sqlite_autoindex_prefs_1", 0x02);
+    const size_t child = BigEndian(s.bytes, s.Offset(s.root) + 8, 4);  // its right-most child
+    for (size_t p : {s.root, child}) s.bytes[s.Offset(p) + 3] ^= '\xff';
+    WriteFile(s.db, s.bytes);
+    return s.values;
+}
+
+// The table's first leaf overwritten with noise: its rows are gone, the rest can be read.
+int OverwriteFirstTableLeaf(const std::string& dir) {
+    LargeSave s = WriteLargeSave(dir, "prefs", 0x05);
+    const size_t firstCell = BigEndian(s.bytes, s.Offset(s.root) + 12, 2);
+    const size_t leaf = BigEndian(s.bytes, s.Offset(s.root) + firstCell, 4);
+    const size_t lost = BigEndian(s.bytes, s.Offset(leaf) + 3, 2);
+    for (size_t i = 0; i < s.page; ++i) s.bytes[s.Offset(leaf) + i] = static_cast<char>(i * 7919 % 251);
+    WriteFile(s.db, s.bytes);
+    return s.values - static_cast<int>(lost);
+}
+
+// Another program's database journal (closed without folding it in), moved to `wal`.
+void ForeignJournal(const std::string& dir, const std::string& wal) {
+    const std::string other = dir + "/other.db";
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(other.c_str(), &raw), SQLITE_OK);
+    sqlite3_exec(raw,
+                 "PRAGMA journal_mode=WAL; CREATE TABLE notes(id INTEGER PRIMARY KEY, body TEXT);"
+                 "INSERT INTO notes(body) VALUES ('not a save')",
+                 nullptr, nullptr, nullptr);
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close(raw);
+    fs::rename(other + "-wal", wal);
+    fs::remove(other + "-shm");
+    fs::remove(other);
+}
+
+// One way a save folder can hold something other than a sound save; `make` builds it and says
+// how many saved values must load.
+struct BrokenSave {
+    const char* what;
+    int (*make)(const std::string& dir);
+    const char* told;    // a part of the one sentence the player is shown
+    const char* keptAs;  // the word in the set-aside name; nullptr: the files are left as they are
+    bool modes = false;  // file modes must bind (AsOrdinaryUser)
+};
+
+const BrokenSave kBrokenSaves[] = {
+    {"garbage bytes",
+     [](const std::string& d) {
+         WriteFile(d + "/prefs.sqlite3", std::string(5000, '\x5a') + "not a database");
+         return 0;
+     },
+     "was damaged and nothing in it could be read", "damaged"},
+    {"a cut-off header",
+     [](const std::string& d) {
+         WriteFile(d + "/prefs.sqlite3", std::string("SQLite format 3\0\x10", 18));
+         return 0;
+     },
+     "was damaged and nothing in it could be read", "damaged"},
+    {"two flipped index pages", FlipTwoIndexPages, "Your save file was damaged; the game kept 427 of", "damaged"},
+    {"a table page overwritten", OverwriteFirstTableLeaf, "Your save file was damaged; the game kept", "damaged"},
+    {"another program's database",
+     [](const std::string& d) {
+         Sql(d + "/prefs.sqlite3", "CREATE TABLE notes(id INTEGER PRIMARY KEY, body TEXT); INSERT INTO notes VALUES (1, 'x')");
+         return 0;
+     },
+     "was not a save of this game", "foreign"},
+    {"a prefs table of another shape",
+     [](const std::string& d) {
+         Sql(d + "/prefs.sqlite3", "CREATE TABLE prefs(a, b)");
+         return 0;
+     },
+     "was not a save of this game", "foreign"},
+    {"another program's stamp on a table like ours",
+     [](const std::string& d) {
+         WriteSave(d, 3);
+         Sql(d + "/prefs.sqlite3", "PRAGMA application_id = 42");
+         return 0;
+     },
+     "was not a save of this game", "foreign"},
+    {"another database's journal beside our save",
+     [](const std::string& d) {
+         const int n = WriteSave(d, 27);
+         ForeignJournal(d, d + "/prefs.sqlite3-wal");
+         return n;
+     },
+     "mixed with another program's data; the game kept 27 of", "foreign"},
+    {"a folder in its place",
+     [](const std::string& d) {
+         fs::create_directory(d + "/prefs.sqlite3");
+         WriteFile(d + "/prefs.sqlite3-wal", "stale journal");
+         return 0;
+     },
+     "was not a save of this game", "foreign"},
+    {"a journal without its save",
+     [](const std::string& d) {
+         ForeignJournal(d, d + "/prefs.sqlite3-wal");
+         return 0;
+     },
+     "A leftover piece of an earlier save", "leftover"},
+    {"a save from a newer version",
+     [](const std::string& d) {
+         WriteSave(d, 3);
+         Sql(d + "/prefs.sqlite3", "PRAGMA user_version = " + std::to_string(SqlitePrefsStore::kFormatVersion + 1));
+         return 0;
+     },
+     "made by a newer version of the game", nullptr},
+    {"a save the game may not read",
+     [](const std::string& d) {
+         WriteSave(d, 3);
+         fs::permissions(d + "/prefs.sqlite3", fs::perms::none);
+         return 0;
+     },
+     "not allowed to read your save file", nullptr, true},
+    {"a save folder the game may not enter",
+     [](const std::string& d) {
+         WriteSave(d, 3);
+         fs::permissions(d, fs::perms::none);
+         return 0;
+     },
+     "not allowed to read your save file", nullptr, true},
+};
+
+TEST_F(SqlitePrefsTest, BrokenSavesAreSetAsideWholeOrLeftAloneAndWhatCanBeReadIsKept) {
+    std::string skipped;
+    for (const BrokenSave& c : kBrokenSaves) {
+        SCOPED_TRACE(c.what);
+        TempDir row;
+        const std::string db = row / SqlitePrefsStore::kFileName;
+        const int expected = c.make(row.path);
+        std::map<std::string, std::string> before;  // each file of the save as it was, by suffix
+        for (const char* part : {"", "-wal", "-shm", "-journal"}) {
+            if (fs::is_directory(db + part)) before[part] = "(a folder)";
+            else if (fs::exists(db + part)) before[part] = ReadFile(db + part);
+        }
+        ASSERT_FALSE(before.empty());
+
+        Notices told;
         std::string moved;
+        std::vector<PrefsEntry> loaded;
         {
-            SqlitePrefsStore s = Open();
+            std::optional<AsOrdinaryUser> user;
+            if (c.modes && !user.emplace(row.path).ok()) {
+                skipped += std::string(skipped.empty() ? "" : ", ") + c.what;
+                continue;
+            }
+            SqlitePrefsStore s(row.path, &log, SqlitePrefsStore::Options{20, &told});
             moved = s.movedAsidePath();
-            EXPECT_TRUE(s.isOpen());
-            EXPECT_TRUE(s.Entries().empty());
+            loaded = s.Entries();
+            EXPECT_EQ(s.isDetached(), c.keptAs == nullptr);
             s.SetInt("coins", 5);
+            EXPECT_EQ(s.Save(), c.keptAs != nullptr);
+        }
+        ASSERT_EQ(told.showing().size(), 1u) << (told.empty() ? "" : told.showing().back());
+        const std::string& sentence = told.showing()[0];
+        EXPECT_NE(sentence.find(c.told), std::string::npos) << sentence;
+        EXPECT_EQ(loaded.size(), static_cast<size_t>(expected));
+        for (const PrefsEntry& e : loaded) {
+            EXPECT_EQ(e.key.substr(kKeyPrefix.size()), e.value) << e.key;
+        }
+        if (expected > 0) {
+            EXPECT_NE(sentence.find("kept " + std::to_string(expected) + " of the saved values"), std::string::npos)
+                << sentence;
+        }
+
+        // Set aside: every file of it, under one name, byte for byte. Left alone: nothing changed.
+        std::string keptBase = db;
+        if (c.keptAs) {
+            EXPECT_EQ(moved.rfind(db + "." + c.keptAs + "-", 0), 0u) << moved;
+            EXPECT_NE(sentence.find(moved), std::string::npos) << sentence;
+            keptBase = moved.substr(0, moved.size() - (before.count("") ? 0 : std::string("-wal").size()));
+        } else {
+            EXPECT_TRUE(moved.empty());
+            EXPECT_EQ(fs::exists(db + "-wal"), before.count("-wal") != 0);
+        }
+        for (const auto& [part, bytes] : before) {
+            const std::string now = keptBase + part;
+            if (bytes == "(a folder)") {
+                EXPECT_TRUE(fs::is_directory(now)) << now;
+            } else {
+                EXPECT_TRUE(fs::is_regular_file(now) && ReadFile(now) == bytes) << now << " is not as it was";
+            }
+        }
+        if (!c.keptAs) continue;
+        // The new save holds what was kept and what came after, and is sound.
+        Notices again;
+        SqlitePrefsStore reopened(row.path, &log, SqlitePrefsStore::Options{20, &again});
+        EXPECT_TRUE(again.empty()) << again.showing().front();
+        EXPECT_EQ(reopened.Entries().size(), static_cast<size_t>(expected) + 1);
+        EXPECT_EQ(reopened.GetInt("coins"), 5);
+    }
+    if (!skipped.empty()) GTEST_SKIP() << "running as root without a way to drop to an ordinary user, so file modes "
+                                       << "do not bind; not tried: " << skipped;
+}
+
+// A player's progress; with `inJournal` its last change is still only in the journal (as after a
+// crash) and the journal's index file is gone.
+void WriteProgress(const std::string& dir, bool inJournal) {
+    {
+        SqlitePrefsStore s(dir, nullptr);
+        s.SetInt("_age", 3);
+        s.SetInt("MainScore", inJournal ? 100 : 123);
+        s.SetInt("FINISH_tutoial", 1);
+        ASSERT_TRUE(s.Save());
+    }
+    if (!inJournal) return;
+    const std::string db = dir + "/" + SqlitePrefsStore::kFileName;
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(db.c_str(), &raw), SQLITE_OK);
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    EXPECT_EQ(sqlite3_exec(raw, "UPDATE prefs SET value = 123 WHERE key = 'MainScore'", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(raw);
+    fs::remove(db + "-shm");
+}
+
+TEST_F(SqlitePrefsTest, ASaveInAFolderThatCannotBeWrittenIsNeverWrittenOverUnread) {
+    struct Case {
+        const char* what;
+        bool inJournal;
+        bool otherWritesFirst;  // another program writes the file once the folder takes writes
+        const char* toldFirst;
+        const char* toldLast;
+        int mainScore;  // in the file afterwards
+    };
+    const char* readOnly = "cannot be saved right now (the save folder is read-only)";
+    const char* unread = "could not be read (the save folder is read-only)";
+    const Case cases[] = {
+        {"all in the file", false, false, readOnly, "Your progress is being saved again.", 124},
+        // The journal cannot be read without writing beside it, so the save is not loaded, and the
+        // session never writes it, even once it could.
+        {"last change in the journal", true, false, unread, unread, 123},
+        {"changed by another program first", false, true, readOnly, "changed by another program", 999},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir row;
+        const std::string save = row / "save";
+        fs::create_directory(save);
+        WriteProgress(save, c.inJournal);
+        {
+            AsOrdinaryUser user(row.path);
+            if (!user.ok()) GTEST_SKIP() << "running as root without a way to drop to an ordinary user";
+            fs::permissions(save, fs::perms(0555));
+            Notices told;
+            SqlitePrefsStore s(save, &log, SqlitePrefsStore::Options{20, &told});
+            ASSERT_EQ(told.showing().size(), 1u);
+            EXPECT_NE(told.showing()[0].find(c.toldFirst), std::string::npos) << told.showing()[0];
+            EXPECT_EQ(s.isDetached(), c.inJournal);
+            EXPECT_EQ(s.GetInt("MainScore"), c.inJournal ? 0 : 123);
+            s.SetInt("MainScore", c.inJournal ? 0 : 124);
+            if (c.inJournal) {
+                s.SetInt("_age", 0);
+                s.SetInt("FINISH_tutoial", 0);
+            }
+            EXPECT_FALSE(s.Save());
+            fs::permissions(save, fs::perms(0755));
+            if (c.otherWritesFirst)
+                Sql(save + "/" + SqlitePrefsStore::kFileName, "UPDATE prefs SET value = 999 WHERE key = 'MainScore'");
+            const bool saved = !c.inJournal && !c.otherWritesFirst;
+            EXPECT_EQ(s.Save(), saved);
+            EXPECT_EQ(s.Save(), saved);
+            // One sentence is left showing: the problem, or that it is over; the first was taken down.
+            ASSERT_EQ(told.showing().size(), 1u);
+            EXPECT_NE(told.showing()[0].find(c.toldLast), std::string::npos) << told.showing()[0];
+            EXPECT_EQ(told.postedCount(), c.inJournal ? 1u : 2u);
+        }
+        Notices again;
+        SqlitePrefsStore reopened(save, &log, SqlitePrefsStore::Options{20, &again});
+        EXPECT_TRUE(again.empty());
+        EXPECT_EQ(reopened.GetInt("_age"), 3);
+        EXPECT_EQ(reopened.GetInt("MainScore"), c.mainScore);
+        EXPECT_EQ(reopened.GetInt("FINISH_tutoial"), 1);
+    }
+}
+
+TEST_F(SqlitePrefsTest, ASaveFromBeforeTheStampIsAdoptedAndStampedOnItsNextWrite) {
+    Sql(db(),
+        "PRAGMA journal_mode=WAL; CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL "
+        "CHECK(type IN ('int','float','text')), value NOT NULL);"
+        "INSERT INTO prefs VALUES ('coins', 'int', 7), ('name', 'text', 'Pip')");
+    {
+        SqlitePrefsStore s = Open();
+        EXPECT_EQ(s.GetInt("coins"), 7);
+        EXPECT_EQ(s.GetString("name"), "Pip");
+        s.SetInt("coins", 8);
+        ASSERT_TRUE(s.Save());
+    }
+    EXPECT_TRUE(notices.empty());
+    EXPECT_EQ(QueryInt(db(), "PRAGMA application_id"), SqlitePrefsStore::kApplicationId);
+    EXPECT_EQ(QueryInt(db(), "PRAGMA user_version"), SqlitePrefsStore::kFormatVersion);
+    SqlitePrefsStore s = Open();
+    EXPECT_EQ(s.GetInt("coins"), 8);
+    EXPECT_EQ(s.GetString("name"), "Pip");
+
+    // A new save carries the stamp from the start, written or not.
+    TempDir fresh;
+    { SqlitePrefsStore created(fresh.path, &log); }
+    EXPECT_EQ(QueryInt(fresh / SqlitePrefsStore::kFileName, "PRAGMA application_id"), SqlitePrefsStore::kApplicationId);
+}
+
+TEST_F(SqlitePrefsTest, TheSaveFolderNameIsTakenLiterally) {
+    // SQLite reads names starting with "file:" as URIs; a folder name must not add parameters.
+    const std::string cwd = fs::current_path();
+    fs::current_path(dir.path);
+    for (const std::string& name : {std::string("file:odd?mode=memory"), dir / "a?mode=memory#b%41"}) {
+        SCOPED_TRACE(name);
+        fs::create_directory(name);
+        {
+            SqlitePrefsStore s(name, &log);
+            s.SetInt("coins", 1);
             EXPECT_TRUE(s.Save());
         }
-        ASSERT_EQ(capture.lines.size(), 1u);
-        EXPECT_NE(capture.lines[0].find("save file was damaged"), std::string::npos) << capture.lines[0];
-        EXPECT_NE(capture.lines[0].find(moved), std::string::npos);
-        EXPECT_NE(capture.lines[0].find("starting with an empty save"), std::string::npos);
-
-        // prefs.sqlite3.damaged-YYYYMMDD-HHMMSS, beside the new save, with the old bytes and journal.
-        const std::string prefix = db() + ".damaged-";
-        ASSERT_EQ(moved.rfind(prefix, 0), 0u) << moved;
-        const std::string stamp = moved.substr(prefix.size());
-        ASSERT_EQ(stamp.size(), 15u) << stamp;
-        EXPECT_EQ(stamp[8], '-');
-        if (wasFile) {
-            EXPECT_EQ(ReadFile(moved), original);
-        }
-        EXPECT_TRUE(fs::exists(moved + "-wal"));
-
-        SqlitePrefsStore reopened = Open();
-        EXPECT_EQ(reopened.GetInt("coins"), 5);
-        EXPECT_TRUE(reopened.movedAsidePath().empty());
+        EXPECT_TRUE(fs::is_regular_file(name + "/" + SqlitePrefsStore::kFileName));
+        SqlitePrefsStore s(name, &log);
+        EXPECT_EQ(s.GetInt("coins"), 1);
     }
+    fs::current_path(cwd);
 }
 
 TEST_F(SqlitePrefsTest, FlushBlockedByAnotherProgramKeepsValuesAndRetries) {
@@ -258,13 +563,14 @@ TEST_F(SqlitePrefsTest, FlushBlockedByAnotherProgramKeepsValuesAndRetries) {
     EXPECT_FALSE(s.Save());
     EXPECT_EQ(s.GetInt("coins"), 3);
     EXPECT_EQ(s.GetFloat("hunger"), 0.5f);
-    ASSERT_EQ(capture.lines.size(), 1u);
-    EXPECT_EQ(capture.lines[0].rfind("could not save: ", 0), 0u) << capture.lines[0];
+    ASSERT_EQ(notices.postedCount(), 1u);  // once for the whole streak
+    EXPECT_NE(notices.showing()[0].find("(another program is using the save file)"), std::string::npos)
+        << notices.showing()[0];
     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(other);
 
     EXPECT_TRUE(s.Save());
-    EXPECT_EQ(LinesWith("saving works again"), 1u);
+    EXPECT_EQ(notices.showing(), std::vector<std::string>{"Your progress is being saved again."});
     SqlitePrefsStore reopened = Open();
     const auto entries = reopened.Entries();
     ASSERT_EQ(entries.size(), 2u);
@@ -276,19 +582,21 @@ TEST_F(SqlitePrefsTest, UnopenableSaveDirectoryKeepsValuesUntilItWorks) {
     // A plain file where the save directory should be: nothing can be created inside, even as root.
     const std::string saveDir = dir / "save";
     WriteFile(saveDir, "");
-    SqlitePrefsStore s(saveDir, &log, SqlitePrefsStore::Options{20});
+    SqlitePrefsStore s(saveDir, &log, SqlitePrefsStore::Options{20, &notices});
     EXPECT_FALSE(s.isOpen());
-    EXPECT_EQ(LinesWith("could not open the save file"), 1u);
+    ASSERT_EQ(notices.showing().size(), 1u);
+    EXPECT_NE(notices.showing()[0].find("cannot be saved right now (the save folder is missing)"), std::string::npos)
+        << notices.showing()[0];
     s.SetInt("coins", 9);
     EXPECT_FALSE(s.Save());
     EXPECT_FALSE(s.Save());
     EXPECT_EQ(s.GetInt("coins"), 9);
-    EXPECT_EQ(capture.lines.size(), 1u);  // reported once, at open
+    EXPECT_EQ(notices.postedCount(), 1u);  // told once, at open
 
     fs::remove(saveDir);
     fs::create_directory(saveDir);
     EXPECT_TRUE(s.Save());
-    EXPECT_EQ(LinesWith("saving works again"), 1u);
+    EXPECT_EQ(notices.showing(), std::vector<std::string>{"Your progress is being saved again."});
     SqlitePrefsStore reopened(saveDir, &log);
     EXPECT_EQ(reopened.GetInt("coins"), 9);
 }
@@ -339,6 +647,7 @@ TEST_F(SqlitePrefsTest, KilledMidFlushLeavesOneWholeGeneration) {
         lastGen = gen;
     }
     EXPECT_TRUE(capture.lines.empty());
+    EXPECT_TRUE(notices.empty());
 }
 
 }  // namespace

@@ -128,6 +128,37 @@ TEST(Instantiate, DeepCopiesAndRepointsReferencesInsideTheTree) {
     EXPECT_EQ(tmpl->GetComponent<Probe>()->updates, 0);
 }
 
+TEST(Instantiate, ATemplateIsNotDestroyedButItsCopiesAre) {
+    TestEngine t;
+    LogCapture warnings;
+    t.log.SetSink(warnings.sink());
+    GameObject* tmpl = nullptr;
+    t.Build([&](Scene& s) {
+        tmpl = s.CreateObject("tmpl");
+        s.CreateObject("kid", tmpl)->AddComponent<Probe>();
+        tmpl->SetActive(false);
+        tmpl->MarkTemplate();
+    });
+    GameObject* kid = tmpl->Find("kid");
+    GameObject* copy = t.scene().Instantiate(*tmpl);
+    EXPECT_TRUE(kid->isTemplate()) << "what is in a template is part of it";
+    EXPECT_FALSE(copy->isTemplate());
+    EXPECT_FALSE(copy->Find("kid")->isTemplate());
+
+    // Whatever asks (a component of the template itself, say), the template and its parts stay.
+    t.scene().Destroy(kid->GetComponent<Probe>());
+    t.scene().Destroy(kid);
+    t.scene().Destroy(tmpl);
+    t.scene().Destroy(copy);
+    t.Frames(1);
+    EXPECT_EQ(t.scene().Find("tmpl"), tmpl);
+    ASSERT_EQ(tmpl->Find("kid"), kid);
+    EXPECT_NE(kid->GetComponent<Probe>(), nullptr);
+    EXPECT_EQ(t.scene().FindComponents<Probe>().size(), 1u) << "the copy's probe went with it";
+    ASSERT_EQ(warnings.lines.size(), 3u);
+    EXPECT_EQ(warnings.lines[2], "not destroying 'tmpl': it is a template");
+}
+
 TEST(SceneManager, BackgroundLoadReportsProgressAndKeepsSurvivors) {
     std::vector<std::string> j;  // outlives the engine, whose teardown still writes to it
     TestEngine t;
