@@ -251,37 +251,9 @@ void Builder::Lamp() {
 }
 
 void Builder::Flower() {
+    // The flower is a store item: the house builds it when the catalogue sells one.
     GameObject* pot = Find("Flower");
-    if (!pot) {
-        built.push_back("flower");
-        pot = Group(s, room, "Flower", {1.5f, 0, kBackZ + 0.3f});
-        Part(pot, "Pot", kit.meshes.Cylinder(0.13f, 0.22f, 24), Mat("flower_pot", Color::Hex(0xe58a5c)), {0, 0.11f, 0});
-        GameObject* stem = Group(s, pot, "Stem", {0, 0.22f, 0});  // bows while the pet sleeps
-        Part(stem, "Shoot", kit.meshes.Cylinder(0.012f, 0.4f, 12), Mat("flower_stem", Color::Hex(0x6cbf6a)),
-             {0, 0.2f, 0});
-        Part(stem, "Leaf", kit.meshes.Ellipsoid({0.08f, 0.015f, 0.035f}, 12, 8), Mat("flower_leaf", Color::Hex(0x7fd17c)),
-             {0.06f, 0.16f, 0}, {0, 0, 25});
-        GameObject* head = Group(s, stem, "Head", {0, 0.42f, 0});  // nods hello
-        Part(head, "Centre", kit.meshes.Sphere(0.05f, 16, 12), Mat("flower_centre", Color::Hex(0xffd24a)), {});
-        for (int k = 0; k < 6; ++k) {
-            const float a = float(k) * 60;
-            GameObject* petalArm = Group(s, head, "Petal" + std::to_string(k), {}, {0, 0, a});
-            Part(petalArm, "Petal", kit.meshes.Ellipsoid({0.05f, 0.03f, 0.015f}, 12, 8), Mat("flower_petal", Color::Hex(0xff8fb8)),
-                 {0.08f, 0, 0});
-        }
-        auto* anim = pot->AddComponent<Animator>();
-        anim->AddParameter("HiFlower");
-        anim->AddParameter("SleepFlower");
-        anim->AddState({"Idle", 1.0f, true, ""});
-        anim->AddState({"Hi", 0.4f, true, "HiFlower"});
-        anim->AddState({"Sleep", 0.8f, true, "SleepFlower"});
-        auto* bow = pot->AddComponent<AnimatorPose>();
-        bow->openState = "Sleep";
-        bow->leaves.push_back({stem, {0, 0, 1}, 0, 35, stem->transform().localPosition, stem->transform().localPosition});
-        auto* nod = pot->AddComponent<AnimatorPose>();
-        nod->openState = "Hi";
-        nod->leaves.push_back({head, {1, 0, 0}, 0, 30, head->transform().localPosition, head->transform().localPosition});
-    }
+    if (!pot) return;
     auto* flower = pot->GetComponent<::wumple::Flower>();
     if (!flower) flower = pot->AddComponent<::wumple::Flower>();
     if (!flower->animator) flower->animator = pot->GetComponent<Animator>();

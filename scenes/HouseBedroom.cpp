@@ -113,16 +113,20 @@ GameObject* House::BedLow(GameObject* parent, const StoreLook& look) {
 }
 
 GameObject* House::ChandelierModel(GameObject* parent, const StoreLook&) {
-    GameObject* chandelier = Group(parent, "Chandelier", {});
-    auto goldMat = Mat("chandelier_gold", Hex(0xf2c14e), 0.45f);
-    Cyl(chandelier, "Chain", 0.01f, 0.5f, goldMat, {0, 0.35f, 0});
-    Part(chandelier, "Ring", m.Torus(0.3f, 0.025f), goldMat, {});
+    return RingOfBulbs(parent, "Chandelier", Mat("chandelier_gold", Hex(0xf2c14e), 0.45f), 0.3f, 6, 0.5f);
+}
+
+GameObject* House::RingOfBulbs(GameObject* parent, const std::string& name, MaterialPtr metal, float radius, int bulbs,
+                               float chain) {
+    GameObject* luster = Group(parent, name, {});
+    Cyl(luster, "Chain", 0.01f, chain, metal, {0, chain * 0.7f, 0});
+    Part(luster, "Ring", m.Torus(radius, 0.025f), metal, {});
     auto bulb = Glow("bulb", Hex(0xfff3c4), Color(0.6f, 0.5f, 0.25f));
-    for (int k = 0; k < 6; ++k) {
-        const float a = float(k) * 60 * kDeg2Rad;
-        Ball(chandelier, "Bulb" + std::to_string(k), {0.05f, 0.07f, 0.05f}, bulb, {0.3f * std::cos(a), 0.06f, 0.3f * std::sin(a)});
+    for (int k = 0; k < bulbs; ++k) {
+        const float a = float(k) * 360 / float(bulbs) * kDeg2Rad;
+        Ball(luster, "Bulb" + std::to_string(k), {0.05f, 0.07f, 0.05f}, bulb, {radius * std::cos(a), 0.06f, radius * std::sin(a)});
     }
-    return chandelier;
+    return luster;
 }
 
 GameObject* House::LusterStar(GameObject* parent, const StoreLook& look) {

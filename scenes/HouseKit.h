@@ -125,6 +125,9 @@ struct House {
     void StoreRoomLook(StoreRoom room, platform::GameObject* roomObj);
     // A lamp that swings on a tap, as the bedroom's chandelier does.
     void SwingOnTap(platform::GameObject* lamp, platform::Vec3 size, platform::Vec3 center);
+    // A ring of glowing bulbs on a chain, the chandeliers' shape.
+    platform::GameObject* RingOfBulbs(platform::GameObject* parent, const std::string& name, platform::MaterialPtr metal,
+                                      float radius, int bulbs, float chain);
 
     // ---- the rooms, each in its own file
 

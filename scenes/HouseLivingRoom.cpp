@@ -139,16 +139,7 @@ GameObject* House::PillowsRound(GameObject* parent, const StoreLook& look) {
 }
 
 GameObject* House::ChandelierSmall(GameObject* parent, const StoreLook& look) {
-    GameObject* luster = Group(parent, look.name, {});
-    auto metal = Mat(look.name + "_metal", look.color, 0.45f);
-    Cyl(luster, "Chain", 0.01f, 0.6f, metal, {0, 0.3f, 0});
-    Part(luster, "Ring", m.Torus(0.22f, 0.02f), metal, {0, -0.05f, 0});
-    auto bulb = Glow("bulb", Hex(0xfff3c4), Color(0.6f, 0.5f, 0.25f));
-    for (int k = 0; k < 5; ++k) {
-        const float a = float(k) * 72 * kDeg2Rad;
-        Ball(luster, "Bulb" + std::to_string(k), {0.04f, 0.06f, 0.04f}, bulb, {0.22f * std::cos(a), 0.0f, 0.22f * std::sin(a)});
-    }
-    return luster;
+    return RingOfBulbs(parent, look.name, Mat(look.name + "_metal", look.color, 0.45f), 0.22f, 5, 0.6f);
 }
 
 GameObject* House::Lantern(GameObject* parent, const StoreLook& look) {
