@@ -8,13 +8,14 @@
 namespace wumple {
 
 class AgePlayer;
+class StoreMain;
 
 class ChangeMenu : public platform::Component {
     WUMPLE_COMPONENT(ChangeMenu)
 public:
     AgePlayer* agePlayer = nullptr;
     platform::GameObject* FoodMenuObj = nullptr;
-    platform::Component* storeMain = nullptr;  // bool isStoreMenuActive: a room store panel is open
+    StoreMain* storeMain = nullptr;  // isStoreMenuActive: a room store panel is open
     platform::GameObject* KitchenRoomObj = nullptr;
     platform::GameObject* photoAlbumObj = nullptr;  // carries PhotoAlbumOfMemories once it exists
     platform::GameObject* FotoIcon = nullptr;

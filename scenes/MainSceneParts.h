@@ -47,6 +47,8 @@ class Gift;
 class AgeIconsProgressMenu;
 class Kaka;
 class HospitalMove;
+class StoreMain;
+class StoreSaveLoad;
 
 namespace main_scene {
 
@@ -84,6 +86,8 @@ struct Core {
     AgeIconsProgressMenu* rewardMenuIcons = nullptr;
     Kaka* kaka = nullptr;
     HospitalMove* hospital = nullptr;
+    StoreMain* storeMain = nullptr;
+    StoreSaveLoad* storeSaves[4] = {};  // kitchen, bathroom, bedroom, living room
 };
 
 platform::GameObject* Shape(platform::Scene& s, const std::string& name, platform::GameObject* parent,
