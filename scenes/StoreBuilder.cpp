@@ -24,6 +24,7 @@
 #include "store/PriceBack.h"
 #include "store/ScoreCoinsMain.h"
 #include "store/SelectStoreMenu.h"
+#include "store/StoreBalance.h"
 #include "store/StoreBathroom.h"
 #include "store/StoreBedroom.h"
 #include "store/StoreKitchen.h"
@@ -166,6 +167,18 @@ GameObject* PanelBuild::Build(StoreRoom room, GameObject* roomObj) {
     close->GetComponent<Image>()->sprite = kit.icons->Get("close");
     StoreMain* m = main;
     UiButton(close, [m] { m->CloseStore(); });
+    // What the player has to spend, beside the close button.
+    GameObject* purse = UiImage(s, "Balance", card, {1, 1}, {-96, -16}, {170, 56}, Color::Hex(0xfff7f0, 0.95f));
+    purse->GetComponent<Image>()->sprite = kit.icons->Get("button_wide");
+    purse->GetComponent<Image>()->raycastTarget = false;
+    UiIcon(s, kit, "Coin", purse, "coin", {0, 0.5f}, {8, 0}, {44, 44});
+    Text* balance = UiText(s, "Amount", purse, {1, 0.5f}, {-12, 0}, {110, 50}, "0", 30);
+    balance->alignH = TextAlignH::Right;
+    balance->color = kInk;
+    balance->raycastTarget = false;
+    auto* shown = purse->AddComponent<StoreBalance>();
+    shown->scoreCoinsMain = c.wallet;
+    shown->balanceText = balance;
 
     auto* tabs = panel->AddComponent<SelectStoreMenu>();
     tabs->kitchenRoom = house.kitchen;
