@@ -76,7 +76,7 @@ void House::BuildLivingRoom() {
 
     // The ceiling light over the rug: a paper dome, or whichever the store hangs there. Each
     // swings and chimes on a tap.
-    GameObject* lamps = Group(room, "CeilingLamps", {0.3f, 2.15f, -1.2f});
+    GameObject* lamps = Group(room, "CeilingLamps", {0.3f, 1.95f, -1.2f});
     GameObject* defaultLamp = Group(lamps, "DefaultLamp", {});
     Cyl(defaultLamp, "Cord", 0.008f, 0.6f, Mat("lamp_cord", Hex(0xfdfdfd), 0.1f), {0, 0.3f, 0});
     Part(defaultLamp, "Dome", m.Ellipsoid({0.26f, 0.16f, 0.26f}), Glow("paper_dome", Hex(0xfff4dc), Color(0.35f, 0.3f, 0.2f)),
