@@ -170,9 +170,16 @@ void AddPetAnimator(GameObject* model) {
     }
 }
 
+// A pig's tears well up just under each eye, a little in front of the face so the head does not
+// hide them, and follow the eye as the head sobs. The box and the egg keep a point of their own.
 void AddTearPoints(Scene& s, GameObject* model) {
-    s.CreateObject("TearPointL", model)->transform().localPosition = {-0.12f, 0.62f, 0.42f};
-    s.CreateObject("TearPointR", model)->transform().localPosition = {0.12f, 0.62f, 0.42f};
+    const std::pair<const char*, const char*> sides[] = {{"TearPointL", "EyeL"}, {"TearPointR", "EyeR"}};
+    for (const auto& [point, eye] : sides) {
+        if (GameObject* e = content::ModelBuilder::FindPart(model, eye))
+            s.CreateObject(point, e)->transform().localPosition = {0, -0.07f, 0.05f};
+        else
+            s.CreateObject(point, model)->transform().localPosition = {0, 0.62f, 0.42f};
+    }
 }
 
 GameObject* BuildGiftModel(content::ModelBuilder& b, GameObject* pet) {

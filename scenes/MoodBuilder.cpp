@@ -48,15 +48,17 @@ AudioSource* Source(Scene& s, GameObject* parent, const std::string& name, bool 
 ParticleEffect* Tears(Scene& s, GameObject* parent, const std::string& name) {
     GameObject* o = s.CreateObject(name, parent);
     o->SetActive(false);
+    // Big, deep-blue drops that leave the eye slowly and run down the cheek: they must read
+    // against a red-tinted face at a glance.
     auto* fx = o->AddComponent<ParticleEffect>();
-    fx->startColor = Color(0.45f, 0.75f, 1.0f, 0.95f);
+    fx->startColor = Color(0.25f, 0.55f, 1.0f, 1.0f);
     fx->endColor = Color(0.45f, 0.75f, 1.0f, 0.0f);
-    fx->rate = 14;
-    fx->lifetime = 0.7f;
-    fx->speed = 0.35f;
-    fx->spreadDegrees = 30;
-    fx->size = 0.045f;
-    fx->gravity = {0, -2.2f, 0};
+    fx->rate = 9;
+    fx->lifetime = 0.9f;
+    fx->speed = 0.12f;
+    fx->spreadDegrees = 15;
+    fx->size = 0.075f;
+    fx->gravity = {0, -0.9f, 0};
     return fx;
 }
 
@@ -124,8 +126,8 @@ void BuildMoods(Scene& s, Kit& kit, Core& c) {
         mood->StageMaterials.push_back(skin);
         mood->DirtyTextures.push_back(dirty);
         mood->CleanTextures.push_back(clean);
-        if (GameObject* l = model->Find("TearPointL")) l->AddComponent<PointTearsL>();
-        if (GameObject* r = model->Find("TearPointR")) r->AddComponent<PointTearsR>();
+        if (GameObject* l = content::ModelBuilder::FindPart(model, "TearPointL")) l->AddComponent<PointTearsL>();
+        if (GameObject* r = content::ModelBuilder::FindPart(model, "TearPointR")) r->AddComponent<PointTearsR>();
     }
     mood->TearsLeft = Tears(s, c.pet, "TearsLeft");
     mood->TearsRight = Tears(s, c.pet, "TearsRight");

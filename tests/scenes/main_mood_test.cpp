@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "app/ScriptRunner.h"
+#include "content/models/ModelBuilder.h"
 #include "core/MainSceneFixture.h"
 #include "core/AgeIconsProgressMenu.h"
 #include "missions/MissionCoin.h"
@@ -60,6 +61,17 @@ TEST(MainSceneMood, AHungryPetCriesWithTearsAndStopsWhenFed) {
     EXPECT_TRUE(mood.isCry);
     EXPECT_TRUE(mood.TearsLeft->gameObject()->activeInHierarchy());
     EXPECT_TRUE(mood.TearsLeft->isPlaying());
+    // Each stream starts just under its own eye and in front of the face, which would hide it.
+    const std::pair<ParticleEffect*, const char*> sides[] = {{mood.TearsLeft, "EyeL"}, {mood.TearsRight, "EyeR"}};
+    for (const auto& [tears, eyeName] : sides) {
+        SCOPED_TRACE(eyeName);
+        GameObject* eye = content::ModelBuilder::FindPart(mood.CurrentAgeStage, eyeName);
+        ASSERT_TRUE(eye);
+        const Vec3 from = tears->gameObject()->transform().position(), at = eye->transform().position();
+        EXPECT_LT((from - at).Length(), 0.08f);
+        EXPECT_LT(from.y, at.y);
+        EXPECT_GT(Dot(from - at, mood.CurrentAgeStage->transform().forward()), 0.01f);
+    }
     EXPECT_TRUE(Played(g.Sounds(), "CryAudioClip"));
     ASSERT_TRUE(mood.CurrentStageMaterial);
     EXPECT_EQ(mood.CurrentStageMaterial->color, Color(0.8f, 0.2f, 0.2f, 1));
