@@ -87,6 +87,20 @@ Text* UiText(Scene& s, const std::string& name, GameObject* parent, Vec2 anchor,
     return t;
 }
 
+GameObject* UiHint(Scene& s, Kit& kit, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 pos, Vec2 size,
+                   const std::string& text, int fontSize) {
+    GameObject* o = UiImage(s, name, parent, anchor, pos, size, Color::Hex(0xfff7f0, 0.97f));
+    auto* back = o->GetComponent<Image>();
+    back->sprite = kit.icons->Get("button_wide");
+    back->raycastTarget = false;
+    Text* t = UiText(s, "Text", o, {0.5f, 0.5f}, {0, 2}, {size.x - 24, size.y - 8}, text, fontSize);
+    t->color = Color::Hex(0x6b4a3b);
+    t->bold = true;
+    t->raycastTarget = false;
+    o->SetActive(false);
+    return o;
+}
+
 Slider* UiSlider(Scene& s, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 pos, Vec2 size) {
     GameObject* o = UiImage(s, name, parent, anchor, pos, size, Color(0.2f, 0.2f, 0.25f, 0.8f));
     auto* slider = o->AddComponent<Slider>();

@@ -105,6 +105,11 @@ platform::Text* UiText(platform::Scene& s, const std::string& name, platform::Ga
 // A sprite from the icon atlas, kept in shape; it only shows, presses go through it.
 platform::Image* UiIcon(platform::Scene& s, Kit& kit, const std::string& name, platform::GameObject* parent,
                         const std::string& sprite, platform::Vec2 anchor, platform::Vec2 pos, platform::Vec2 size);
+// A hint bubble in the menus' glossy style: a cream pill with bold ink text. It only reads:
+// presses go through it to what it points at. Starts hidden.
+platform::GameObject* UiHint(platform::Scene& s, Kit& kit, const std::string& name, platform::GameObject* parent,
+                             platform::Vec2 anchor, platform::Vec2 pos, platform::Vec2 size, const std::string& text,
+                             int fontSize = 28);
 // Makes the object a button over its image.
 platform::Button* UiButton(platform::GameObject* o, std::function<void()> onClick);
 platform::Slider* UiSlider(platform::Scene& s, const std::string& name, platform::GameObject* parent,

@@ -25,9 +25,12 @@
 #include "platform/render/ParticleEffect.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "rewards/Gift.h"
+#include "rewards/GiftHint.h"
 #include "rewards/GiftMaterial.h"
+#include "rooms/ClipWobble.h"
 #include "store/Coin3D.h"
 #include "store/CoinFlight.h"
 #include "store/CoinMenuAnim.h"
@@ -226,7 +229,6 @@ void BuildWallet(Scene& s, Kit& kit, Core& c) {
 }
 
 void BuildGift(Scene& s, Kit& kit, Core& c) {
-    (void)s;
     GameObject* box = c.agePlayer->PlayerStages.front();
     auto* gift = box->AddComponent<Gift>();
     gift->agePlayer = c.agePlayer;
@@ -240,8 +242,24 @@ void BuildGift(Scene& s, Kit& kit, Core& c) {
     // The box knocks as it shakes and sparkles as it opens.
     gift->animator->AddEvent("Pick", 0.1f, [gift] { gift->TukSound(); });
     gift->animator->AddEvent("Finish", 0.3f, [gift] { gift->EffectGrow(); });
+    // Each counted tap rocks the box on its base for as long as the tap reaction runs; the egg
+    // tap's state, which a tap on the box also sets, starts the same rock, so it shows at once.
+    auto* shake = box->AddComponent<ClipWobble>();
+    shake->animator = gift->animator;
+    shake->states = {"PickEgg", "Pick"};
+    shake->seconds = gift->pickAnim - 0.1f;
+    shake->axis = {0, 0, 1};
+    shake->degrees = 12;
+    shake->hop = 0.04f;
+    shake->swings = 2.5f;
     if (GameObject* boxPart = content::ModelBuilder::FindPart(box, "Box"))
         if (boxPart->GetComponent<MeshRenderer>()) boxPart->AddComponent<GiftMaterial>();
+    // A new player is told what to do with the box until the first tap.
+    GameObject* hints = s.CreateObject("GiftHint", c.canvas);
+    hints->AddComponent<RectTransform>()->Stretch();
+    auto* hint = hints->AddComponent<GiftHint>();
+    hint->gift = gift;
+    hint->hint = UiHint(s, kit, "TapHint", hints, {0.5f, 0.5f}, {0, 150}, {150, 64}, "Tap!", 34);
     c.gift = gift;
     c.agePlayer->gift = gift;
     c.agePlayer->giftOpen = [gift] { return gift->finishGift; };

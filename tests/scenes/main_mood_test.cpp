@@ -40,9 +40,26 @@ TEST(MainSceneMood, TappingTheGiftOpensItAndTheEggFollows) {
     Scene& s = g.Start();
     g.Frames(5);
     Gift& gift = g.Get<Gift>();
+    GameObject* hint = s.Find("TapHint");
+    ASSERT_TRUE(hint);
+    EXPECT_TRUE(hint->activeInHierarchy());  // a new game says what the box wants
+    Transform& box = s.Find("Stage0")->transform();
+    const Quat rest = box.localRotation;
     for (int tap = 0; tap < gift.needPickCount; ++tap) {
+        SCOPED_TRACE(tap);
         g.Tap(ScreenOf(s, "Stage0"));
-        g.Seconds(1.0);
+        // Every tap that does not open the box shows at once: it rocks within 0.3 s, then settles.
+        float upright = 1;
+        for (int frame = 0; frame < 18; ++frame) {
+            g.Frames(1);
+            upright = std::min(upright, Dot(box.localRotation * Vec3::Up(), rest * Vec3::Up()));
+        }
+        if (tap + 1 < gift.needPickCount) {
+            EXPECT_LT(upright, 0.99f);
+        }
+        g.Seconds(0.7);
+        EXPECT_EQ(box.localRotation, rest);
+        EXPECT_FALSE(hint->activeInHierarchy());
     }
     EXPECT_TRUE(gift.finishGift);
     g.Seconds(4);
