@@ -1,5 +1,6 @@
-// The save file: a one-table SQLite database (prefs.sqlite3) in the save directory, loaded whole
-// at open and written back, changed rows only, in one transaction per Save().
+// The save file: a one-table SQLite database (prefs.sqlite3 unless told otherwise) in the save
+// directory, loaded whole at open and written back, changed rows only, in one transaction per
+// Save().
 #pragma once
 
 #include <string>
@@ -19,9 +20,11 @@ public:
         // How long a Save waits for another program holding the file before giving up until
         // the next Save. Kept short: Save runs on the frame loop.
         int busyTimeoutMs = 250;
+        // The file's name inside the save directory.
+        std::string fileName = kFileName;
     };
 
-    // Opens (or creates) <saveDir>/prefs.sqlite3. A damaged file is moved aside and the game
+    // Opens (or creates) <saveDir>/<fileName>. A damaged file is moved aside and the game
     // starts with an empty save; a file that cannot be opened at all leaves the store in memory
     // and every Save tries again.
     SqlitePrefsStore(std::string saveDir, Log* log);
