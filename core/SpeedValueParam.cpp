@@ -1,6 +1,7 @@
 #include "core/SpeedValueParam.h"
 
 #include "core/AgePlayer.h"
+#include "core/DrainRates.h"
 
 namespace wumple {
 
@@ -17,18 +18,7 @@ void SpeedValueParam::UpdateSpeedValue() {
     // The gift box, the egg and the last stage keep the rates they had: their needs are pinned.
 }
 
-void SpeedValueParam::UpdateParams(float timeNullAge) {
-    timeNullHunger = timeNullAge;
-    timeNullHappiness = 1.2f * timeNullAge;
-    timeNullToilet = 1.1f * timeNullAge;
-    timeNullSleep = 1.3f * timeNullAge;
-    timeNullSick = 1.4f * timeNullAge;
-    speedValueHunger = 100.0f / timeNullHunger;
-    speedValueHappiness = 100.0f / timeNullHappiness;
-    speedValueToilet = 100.0f / timeNullToilet;
-    speedValueSleep = 100.0f / timeNullSleep;
-    speedValueSick = 100.0f / timeNullSick;
-}
+void SpeedValueParam::UpdateParams(float timeNullAge) { ApplyDrainTime(*this, timeNullAge); }
 
 void SpeedValueParam::Start() {
     timeNull_2_4 *= 60;
