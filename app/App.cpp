@@ -76,7 +76,9 @@ bool App::Start(std::string& error) {
 
     auto run = std::make_unique<Run>();
     if (!run->lock.Acquire(saveDir_, error)) return false;
-    run->prefs = std::make_unique<SqlitePrefsStore>(saveDir_, &log_);
+    SqlitePrefsStore::Options saveFile;
+    saveFile.fileName = SaveFileFor(options_.scene);
+    run->prefs = std::make_unique<SqlitePrefsStore>(saveDir_, &log_, saveFile);
     if (audioFactory_) run->device = audioFactory_();
     AudioOutput* audio = &run->recorder;
     if (run->device) {
