@@ -1,9 +1,5 @@
 #include "creature/Room_sounds.h"
 
-#include "content/sound/SoundBank.h"
-#include "pet/ReflectHelpers.h"
-#include "platform/audio/AudioSource.h"
-
 namespace wumple {
 
 const std::vector<Room_sounds::ClipField>& Room_sounds::ClipFields() {
@@ -21,20 +17,6 @@ const std::vector<Room_sounds::ClipField>& Room_sounds::ClipFields() {
         {"addDevelopment", &Room_sounds::addDevelopment, "addDevelopment"},
     };
     return fields;
-}
-
-void Room_sounds::LoadClips(content::SoundBank& bank) {
-    for (const ClipField& f : ClipFields()) this->*f.clip = bank.Get(f.bankName);
-}
-
-void Room_sounds::PlayOneShot(const Clip& clip) {
-    if (audioSource) audioSource->PlayOneShot(clip);
-}
-
-void Room_sounds::Reflect(platform::Reflector& r) {
-    Component::Reflect(r);
-    r.Field("audioSource", audioSource);
-    for (const ClipField& f : ClipFields()) ReflectAsset(r, f.name, this->*f.clip);
 }
 
 }  // namespace wumple

@@ -2,39 +2,17 @@
 // refusal, and the rewards' coin and development sounds.
 #pragma once
 
-#include <vector>
-
-#include "platform/audio/AudioClip.h"
-#include "platform/scene/Component.h"
-
-namespace wumple::platform {
-class AudioSource;
-}
-
-namespace wumple::content {
-class SoundBank;
-}
+#include "creature/ClipBank.h"
 
 namespace wumple {
 
-class Room_sounds : public platform::Component {
+class Room_sounds : public ClipBank<Room_sounds> {
     WUMPLE_COMPONENT(Room_sounds)
 public:
-    using Clip = platform::AudioClipPtr;
-
-    platform::AudioSource* audioSource = nullptr;
     Clip door, siren, kassa, pickBrain, wallFall, wallBam, molnia, cancel, addCoin, addDevelopment;
 
-    void PlayOneShot(const Clip& clip);
-    void LoadClips(content::SoundBank& bank);
-
-    void Reflect(platform::Reflector& r) override;
-
-    struct ClipField {
-        const char* name;
-        Clip Room_sounds::*clip;
-        const char* bankName;
-    };
+    void LoadClips(content::SoundBank& bank) { LoadFields(bank); }
+    void Reflect(platform::Reflector& r) override { ReflectFields(r); }
     static const std::vector<ClipField>& ClipFields();
 };
 

@@ -17,6 +17,10 @@ namespace wumple {
 void ZB_Development::Update() {
     const int level = levels ? levels->CurrentLevel() : 1;
     curNeedDevelopment = level == 3 ? needDevelopmentLev3 : level == 2 ? needDevelopmentLev2 : needDevelopmentLev1;
+    ShowBar();
+}
+
+void ZB_Development::ShowBar() {
     procent = development / (curNeedDevelopment / 100);
     if (ageIconFillImage) ageIconFillImage->SetFillAmount(procent / 100);
 }
@@ -31,6 +35,7 @@ platform::Sequence ZB_Development::CountUpCorut(int amount, float speed) {
     CountUp count(amount, speed);
     while (true) {
         development += static_cast<float>(count.Step(static_cast<float>(services().time->deltaTime)));
+        ShowBar();  // the bar moves with the count, not a frame behind it
         if (count.done()) break;
         co_await platform::NextFrame();
     }

@@ -43,6 +43,7 @@ public:
 private:
     platform::Sequence CountUpCorut(int amount, float speed);
     platform::Sequence RingCorut();
+    void ShowBar();
     platform::SequenceId ring_ = 0;
     bool loaded_ = false;
 };

@@ -1,9 +1,5 @@
 #include "creature/ZB_Sounds.h"
 
-#include "content/sound/SoundBank.h"
-#include "pet/ReflectHelpers.h"
-#include "platform/audio/AudioSource.h"
-
 namespace wumple {
 
 const std::vector<ZB_Sounds::ClipField>& ZB_Sounds::ClipFields() {
@@ -30,7 +26,7 @@ const std::vector<ZB_Sounds::ClipField>& ZB_Sounds::ClipFields() {
 }
 
 void ZB_Sounds::LoadClips(content::SoundBank& bank) {
-    for (const ClipField& f : ClipFields()) this->*f.clip = bank.Get(f.bankName);
+    LoadFields(bank);
     const std::pair<platform::AudioSource* ZB_Sounds::*, const char*> loops[] = {
         {&ZB_Sounds::audioSourceYes, "ZB_yes"},
         {&ZB_Sounds::audioSourceSleep, "ZB_snore"},
@@ -44,18 +40,12 @@ void ZB_Sounds::LoadClips(content::SoundBank& bank) {
         }
 }
 
-void ZB_Sounds::PlayOneShot(const Clip& clip) {
-    if (audioSource) audioSource->PlayOneShot(clip);
-}
-
 void ZB_Sounds::Reflect(platform::Reflector& r) {
-    Component::Reflect(r);
-    r.Field("audioSource", audioSource);
+    ReflectFields(r);
     r.Field("audioSourceYes", audioSourceYes);
     r.Field("audioSourceSleep", audioSourceSleep);
     r.Field("audioSourceHappyTouch", audioSourceHappyTouch);
     r.Field("audioSourceChpok", audioSourceChpok);
-    for (const ClipField& f : ClipFields()) ReflectAsset(r, f.name, this->*f.clip);
 }
 
 }  // namespace wumple

@@ -2,27 +2,13 @@
 // snore, the purr while stroked, the pleased chirps) and the clips of its reactions.
 #pragma once
 
-#include <vector>
-
-#include "platform/audio/AudioClip.h"
-#include "platform/scene/Component.h"
-
-namespace wumple::platform {
-class AudioSource;
-}
-
-namespace wumple::content {
-class SoundBank;
-}
+#include "creature/ClipBank.h"
 
 namespace wumple {
 
-class ZB_Sounds : public platform::Component {
+class ZB_Sounds : public ClipBank<ZB_Sounds> {
     WUMPLE_COMPONENT(ZB_Sounds)
 public:
-    using Clip = platform::AudioClipPtr;
-
-    platform::AudioSource* audioSource = nullptr;
     platform::AudioSource* audioSourceYes = nullptr;
     platform::AudioSource* audioSourceSleep = nullptr;
     platform::AudioSource* audioSourceHappyTouch = nullptr;
@@ -30,18 +16,10 @@ public:
     Clip eat, pick1, pick2, washOut, getOut, otrizhka, puk, song, no, mmm, be, happyTouch, shpric, wow, shine, done,
         noWant;
 
-    // Once on the one-shot source.
-    void PlayOneShot(const Clip& clip);
     // Every clip from the bank, and each looping source's own sound.
     void LoadClips(content::SoundBank& bank);
 
     void Reflect(platform::Reflector& r) override;
-
-    struct ClipField {
-        const char* name;
-        Clip ZB_Sounds::*clip;
-        const char* bankName;
-    };
     static const std::vector<ClipField>& ClipFields();
 };
 

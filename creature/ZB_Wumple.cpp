@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/ElapsedSeconds.h"
+#include "core/NeedKeys.h"
 #include "creature/Levels.h"
 #include "creature/StoredValue.h"
 #include "creature/ZB_Sleep.h"
@@ -61,28 +61,12 @@ void ZB_Wumple::UpdateStatus() {
 
 void ZB_Wumple::SavePrefsWumple() {
     auto& s = services();
-    StampNow(*s.prefs, "LastTimeParametrs", *s.clock);
-    s.prefs->SetFloat("_hunger", hunger);
-    s.prefs->SetFloat("_happiness", happiness);
-    s.prefs->SetFloat("_toilet", toilet);
-    s.prefs->SetFloat("_sleep", sleep);
-    s.prefs->SetFloat("_sick", sick);
-    s.prefs->SetInt("IsSleep", isSleep ? 1 : 0);
+    WriteNeedKeys(*this, isSleep, *s.prefs, *s.clock);
 }
 
 void ZB_Wumple::LoadAfterPauseFocus() {
     auto& s = services();
-    auto& prefs = *s.prefs;
-    _pauseParametrsTime = static_cast<float>(ElapsedSeconds(prefs, "LastTimeParametrs", *s.clock));
-    const float away = _pauseParametrsTime;
-    const ZB_SpeedValueParam& rate = *zb_speedValueParam;
-    hunger = prefs.GetFloat("_hunger") - away * rate.speedValueHunger;
-    happiness = prefs.GetFloat("_happiness") - away * rate.speedValueHappiness;
-    toilet = prefs.GetFloat("_toilet") - away * rate.speedValueToilet;
-    sick = prefs.GetFloat("_sick") - away * rate.speedValueSick;
-    const int slept = prefs.GetInt("IsSleep");
-    if (slept == 1) sleep = prefs.GetFloat("_sleep") + away * rate.speedSleep;
-    if (slept == 0) sleep = prefs.GetFloat("_sleep") - away * rate.speedValueSleep;
+    _pauseParametrsTime = ResumeNeedKeys(*this, *zb_speedValueParam, zb_speedValueParam->speedSleep, *s.prefs, *s.clock);
 }
 
 void ZB_Wumple::Update() {

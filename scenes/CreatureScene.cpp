@@ -26,11 +26,9 @@
 #include "pet/DayNight.h"
 #include "pet/UI_Sounds.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/PhysicsRaycaster.h"
 #include "scenes/CreatureSceneParts.h"
 #include "scenes/SceneRegistry.h"
 #include "services/AnalyticsEvents.h"
@@ -43,12 +41,7 @@ using namespace creature_scene;
 namespace {
 
 void BuildCameraAndLight(Scene& s) {
-    GameObject* cam = s.CreateObject("Main Camera");
-    cam->SetTag("MainCamera");
-    cam->transform().localPosition = {0, 1.25f, 3.3f};
-    cam->transform().LookAt({0, 0.62f, 0});
-    cam->AddComponent<Camera>()->fieldOfView = 45;
-    cam->AddComponent<PhysicsRaycaster>();
+    main_scene::MainCamera(s, {0, 1.25f, 3.3f}, {0, 0.62f, 0}, 45);
 
     GameObject* sun = s.CreateObject("Directional Light");
     sun->transform().localRotation = Quat::Euler(40, 200, 0);
