@@ -11,7 +11,8 @@ void ZB_OpenAgeMap::Update() {
     const std::size_t level = levels ? static_cast<std::size_t>(levels->CurrentLevel()) : 0;
     for (std::size_t k = 0; k < levelCircles.size(); ++k) {
         const bool reached = k < level;
-        if (platform::GameObject* circle = levelCircles[k]; circle && circle->activeSelf() != reached) circle->SetActive(reached);
+        platform::GameObject* circle = levelCircles[k];
+        if (circle && circle->activeSelf() != reached) circle->SetActive(reached);
         if (k < imagesLevel.size() && imagesLevel[k]) imagesLevel[k]->color = reached ? enableColor : disableColor;
         if (k < stages.size() && stages[k]) stages[k]->color = reached ? enableStageColor : disableStageColor;
         if (k < text.size() && text[k]) text[k]->color = reached ? enableColorText : disableColorText;

@@ -10,6 +10,7 @@
 #include "creature/UiPulse.h"
 #include "creature/ZB_Animation_Toilet.h"
 #include "creature/ZB_Buttons_Fill.h"
+#include "creature/ZB_Coin_TextCanvas.h"
 #include "creature/ZB_Experience.h"
 #include "creature/ZB_GetCoins.h"
 #include "creature/ZB_GetExperience.h"
@@ -145,6 +146,11 @@ struct Hud {
         score->alignH = TextAlignH::Right;
         c.wallet->scoreMainMenu = score;
         c.coins->anchor = icon;
+        // The counter's "+" that its animation shows and hides.
+        Text* plus = Label(s, "CanvasText", counter, {0, 0}, {20, -30}, {60, 30}, "+", 30, true);
+        plus->color = Color::Hex(0xf5a623);
+        plus->gameObject()->SetActive(false);
+        counter->AddComponent<ZB_Coin_TextCanvas>()->canvasText = plus->gameObject();
     }
 
     // Bottom right: sleep, and the happy button that opens the tray of the three happy actions.
@@ -198,8 +204,8 @@ struct Hud {
             GameObject* parent = s.CreateObject(p.name, c.canvas);
             parent->AddComponent<RectTransform>()->Stretch();
             for (int i = 0; i < p.count; ++i) {
-                GameObject* icon = UiImage(s, "Icon" + std::to_string(i), parent, {0, 0}, {p.x + rng.Range(-40, 40), 330 + rng.Range(-40, 50)},
-                                           {54, 54}, Color::White());
+                const Vec2 at{p.x + rng.Range(-40, 40), 330 + rng.Range(-40, 50)};
+                GameObject* icon = UiImage(s, "Icon" + std::to_string(i), parent, {0, 0}, at, {54, 54}, Color::White());
                 auto* img = icon->GetComponent<Image>();
                 img->sprite = kit.icons->Get(p.icon);
                 img->preserveAspect = true;

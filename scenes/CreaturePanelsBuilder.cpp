@@ -72,6 +72,8 @@ struct Panels {
             ui->OpenMenuSound();
             icon->OpenAge();
         });
+        // Busy through a level-up rather than faded out.
+        ageButton->disabledColor = Color(0.92f, 0.92f, 0.92f, 1);
         auto* anim = ageIcon->AddComponent<Animator>();
         anim->AddState({"Idle", 1, true, ""});
         anim->AddParameter("NextLevel");

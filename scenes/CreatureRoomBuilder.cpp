@@ -83,7 +83,8 @@ struct Room {
         Shape(s, "DownLeft", pipes, m.Cylinder(0.05f, 2.4f, 16), copper, {-2.2f, 1.25f, 0});
         Shape(s, "DownRight", pipes, m.Cylinder(0.05f, 1.2f, 16), copper, {2.7f, 1.85f, 0});
         for (float x : {-2.2f, 2.7f}) Shape(s, "Elbow", pipes, m.Sphere(0.075f, 14, 10), brass, {x, 2.45f, 0});
-        for (float x : {-0.8f, 0.9f, 1.9f}) Shape(s, "Joint", pipes, m.Cylinder(0.07f, 0.08f, 16), brass, {x, 2.45f, 0})->transform().localRotation = Quat::Euler(0, 0, 90);
+        for (float x : {-0.8f, 0.9f, 1.9f})
+            Turned(Shape(s, "Joint", pipes, m.Cylinder(0.07f, 0.08f, 16), brass, {x, 2.45f, 0}), {0, 0, 90});
         GameObject* gauge = Turned(Shape(s, "Gauge", pipes, m.Cylinder(0.14f, 0.05f, 28), brass, {-2.2f, 1.6f, 0.07f}),
                                    {90, 0, 0});
         Shape(s, "Face", gauge, m.Cylinder(0.115f, 0.01f, 28), Mat("cr_gauge_face", Color::White(), 0.1f), {0, 0.027f, 0});

@@ -90,8 +90,11 @@ get AgePlayer.age
 // pig's coins and needs alone, and the console's save commands see the creature's file.
 TEST(Executable, TheCreatureSceneKeepsItsOwnSave) {
     TempDir dir;
-    GameRun pig = Wumple(dir, "", "set AgePlayer.age 4\nset TutorialWumple.FINISH_tutoial 1\nset ScoreCoinsMain.scoreMainInt 30\n"
-                                  "set Wumple.hunger 70\n");
+    GameRun pig = Wumple(dir, "", R"(set AgePlayer.age 4
+set TutorialWumple.FINISH_tutoial 1
+set ScoreCoinsMain.scoreMainInt 30
+set Wumple.hunger 70
+)");
     ASSERT_EQ(pig.rc, 0) << pig.err;
     GameRun creature = Wumple(dir, "--scene Creature", R"(call ZB_NewGame.NewGame
 set ZB_Tutorial.isFinish 1

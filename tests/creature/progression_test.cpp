@@ -221,12 +221,6 @@ TEST(CreatureProgress, ANewGameStartsAtLevelOneWithAHundredCoins) {
     EXPECT_EQ(g.Get<ZB_ScoreCoinsMain>().scoreMainInt, 5);
 }
 
-}  // namespace
-}  // namespace wumple::testing
-
-namespace wumple::testing {
-namespace {
-
 // The console names each level's reactions by its index in level order.
 TEST(CreatureProgress, TheConsoleCountsTheLevelsInOrder) {
     CreatureGame g;

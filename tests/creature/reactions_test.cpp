@@ -2,14 +2,17 @@
 // sleep they end, the thought cloud and the need bars, and the parasite's outings and copies.
 #include "creature/CreatureFixture.h"
 
+#include "content/sound/SoundBank.h"
 #include "creature/Attack.h"
 #include "creature/CloudMessages.h"
 #include "creature/Parasite_Animation.h"
+#include "creature/Room_sounds.h"
 #include "creature/SP_WalkOut.h"
 #include "creature/ZB_DayNight.h"
 #include "creature/ZB_Buttons_Fill.h"
 #include "creature/ZB_FoodReactions.h"
 #include "creature/ZB_HappyButtons.h"
+#include "creature/ZB_Sounds.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
@@ -246,6 +249,44 @@ TEST(CreatureReactions, TheParasiteGoesOutComesBackAndCopiesAtHome) {
     EXPECT_FALSE(p.animator->GetBool("WalkOut"));
     g.Frames(1);
     EXPECT_TRUE(p.a) << "home again, it copies the meal still going on";
+}
+
+// Every bool the reactions set is a posed state of each level's controller and of the
+// parasite's; every clip of the two banks is a synthesized sound, the loops made to loop.
+TEST(CreatureReactions, EveryPoseAndClipIsThere) {
+    CreatureGame g;
+    g.StartFreePlay();
+    const char* creatureBools[] = {"Sleep", "NoWant", "GreenButton", "Song", "WashOut", "Pick1", "Pick2",
+                                   "Eat",   "No",     "Yes",         "Wash", "Hospital", "Happy", "Attack",
+                                   "EndAttack", "Puk", "Otrizhka",  "Be",   "GetOut"};
+    for (platform::Animator* a : {g.levels().animator_lev1, g.levels().animator_lev2, g.levels().animator_lev3})
+        for (const char* b : creatureBools) EXPECT_GT(a->ClipLength(b), 0) << b;
+    platform::Animator* bug = g.Get<Parasite_Animation>().animator;
+    for (const char* b : {"WalkOut", "Eat", "Wash", "Song", "Sleep", "Pick1", "Pick2", "Attack", "EndAttack"})
+        EXPECT_GT(bug->ClipLength(b), 0) << b;
+
+    content::SoundBank& bank = g.config.assets->sounds;
+    for (const auto& f : ZB_Sounds::ClipFields()) EXPECT_TRUE(bank.Has(f.bankName)) << f.name;
+    for (const auto& f : Room_sounds::ClipFields()) EXPECT_TRUE(bank.Has(f.bankName)) << f.name;
+    ZB_Sounds& sounds = g.Get<ZB_Sounds>();
+    for (platform::AudioSource* loop : {sounds.audioSourceYes, sounds.audioSourceSleep, sounds.audioSourceHappyTouch,
+                                        sounds.audioSourceChpok}) {
+        ASSERT_TRUE(loop->clip);
+        EXPECT_TRUE(loop->loop);
+        EXPECT_TRUE(bank.IsLoop(loop->clip->name)) << loop->clip->name;
+    }
+    EXPECT_NEAR(sounds.song->length(), g.creature().zorboSongAnim, 0.5f) << "the song lasts as long as its pose";
+}
+
+// A start tells analytics whether it begins the tutorial or free play.
+TEST(CreatureReactions, AStartSaysTutorialOrFreePlay) {
+    CreatureGame first;
+    first.Start();
+    first.Frames(1);
+    EXPECT_EQ(first.analytics.TakeEvents(), std::vector<std::string>{"WM_tutorial_start"});
+    CreatureGame later;
+    later.StartFreePlay();
+    EXPECT_EQ(later.analytics.TakeEvents(), std::vector<std::string>{"WM_game_start"});
 }
 
 }  // namespace
