@@ -56,7 +56,7 @@ void BuildCameraAndLight(Scene& s) {
     rs.backgroundColor = Color::Hex(0xe4f3f0);
 }
 
-// The mode's heart on one always-active object, created in the Part's start order: the clock
+// The mode's heart on one always-active object, created in the order it starts in: the clock
 // and rates, the needs (which read the clock's time away), sleep, day and night, the tutorial's
 // needs, the save hub (which loads the rest) and the new game.
 Core BuildCore(Scene& s, const CreatureTuning& t) {
