@@ -76,13 +76,8 @@ using namespace main_scene;
 namespace {
 
 void BuildCameraAndLight(Scene& s) {
-    GameObject* cam = s.CreateObject("Main Camera");
-    cam->SetTag("MainCamera");
     // The pet faces +Z: the camera looks back at it from there.
-    cam->transform().localPosition = {0, 1.1f, 3.2f};
-    cam->transform().LookAt({0, 0.45f, 0});
-    cam->AddComponent<Camera>()->fieldOfView = 45;
-    cam->AddComponent<PhysicsRaycaster>();
+    MainCamera(s, {0, 1.1f, 3.2f}, {0, 0.45f, 0}, 45);
 
     GameObject* sun = s.CreateObject("Directional Light");
     sun->transform().SetLocalEulerAngles({50, -30, 0});

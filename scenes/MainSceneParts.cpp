@@ -4,10 +4,12 @@
 #include <thread>
 
 #include "content/sprites/IconPainter.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PhysicsRaycaster.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -29,6 +31,16 @@ namespace main_scene {
 
 using namespace platform;
 
+
+GameObject* MainCamera(Scene& s, Vec3 pos, Vec3 target, float fieldOfView) {
+    GameObject* cam = s.CreateObject("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform().localPosition = pos;
+    cam->transform().LookAt(target);
+    cam->AddComponent<Camera>()->fieldOfView = fieldOfView;
+    cam->AddComponent<PhysicsRaycaster>();
+    return cam;
+}
 
 GameObject* Shape(Scene& s, const std::string& name, GameObject* parent, const MeshPtr& mesh, MaterialPtr mat,
                   Vec3 pos, Vec3 scale) {

@@ -90,6 +90,10 @@ struct Core {
     StoreSaveLoad* storeSaves[4] = {};  // kitchen, bathroom, bedroom, living room
 };
 
+// The scene's main camera at `pos` looking at `target`, with the ray caster that lets the
+// pointer reach 3D colliders.
+platform::GameObject* MainCamera(platform::Scene& s, platform::Vec3 pos, platform::Vec3 target, float fieldOfView);
+
 platform::GameObject* Shape(platform::Scene& s, const std::string& name, platform::GameObject* parent,
                             const platform::MeshPtr& mesh, platform::MaterialPtr mat, platform::Vec3 pos,
                             platform::Vec3 scale = {1, 1, 1});
