@@ -6,6 +6,7 @@
 #include "scenes/FeedingBuilder.h"
 #include "scenes/HospitalBuilder.h"
 #include "scenes/MoodBuilder.h"
+#include "scenes/RewardsBuilder.h"
 #include "scenes/ToiletBuilder.h"
 #include "scenes/TouchBuilder.h"
 #include "store/ScoreCoinsMain.h"
@@ -440,6 +441,7 @@ void BuildMainScene(Scene& scene, const GameConfig& config) {
                {core.agePlayer, core.wumple, core.bedroom, core.amounts, core.tutorial, core.agePlayer->tutorialObject,
                 core.menus, core.gameSound, core.music, core.emotions, core.canvas});
     BuildRewardMenuProgress(scene, kit, core, house.ageRewardPanel);
+    BuildRewards(scene, kit, core, house, tuning);
     BuildBedroom(scene, kit, core, tuning);
     BuildBath(scene, kit, core);
     BuildToilet(scene, kit, core, house, tuning.timeToKaka);

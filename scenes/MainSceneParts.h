@@ -47,6 +47,8 @@ class Gift;
 class AgeIconsProgressMenu;
 class Kaka;
 class HospitalMove;
+class GardrobeHats;
+class AgeReward;
 
 namespace main_scene {
 
@@ -84,6 +86,8 @@ struct Core {
     AgeIconsProgressMenu* rewardMenuIcons = nullptr;
     Kaka* kaka = nullptr;
     HospitalMove* hospital = nullptr;
+    GardrobeHats* gardrobeHats = nullptr;  // the stage wardrobe, when the scene shows it
+    AgeReward* ageReward = nullptr;
 };
 
 platform::GameObject* Shape(platform::Scene& s, const std::string& name, platform::GameObject* parent,

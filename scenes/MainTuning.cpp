@@ -1,5 +1,6 @@
 #include "scenes/MainTuning.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <sstream>
@@ -103,6 +104,26 @@ struct Reader {
         return true;
     }
 
+    // Text that must be one of `choices`.
+    bool Choice(const toml::table& t, const char* section, const char* key, const std::vector<std::string>& choices,
+                std::string& out) {
+        const std::string name = std::string(section) + "." + key;
+        const toml::node* n = t.get(key);
+        if (!n) {
+            error = platform::DataErrorAt(source, &t, "[" + std::string(section) + "] has no " + key);
+            return false;
+        }
+        std::string list;
+        for (const auto& c : choices) list += (list.empty() ? "\"" : " or \"") + c + "\"";
+        const std::optional<std::string> v = n->value<std::string>();
+        if (!n->is_string() || std::find(choices.begin(), choices.end(), *v) == choices.end()) {
+            error = platform::DataErrorAt(source, n, name + " must be " + list);
+            return false;
+        }
+        out = *v;
+        return true;
+    }
+
     // Keys nobody reads are typos of keys somebody does.
     bool OnlyKnown(const toml::table& t, const char* section, const std::vector<std::string>& known) {
         for (auto&& [k, node] : t) {
@@ -133,7 +154,8 @@ std::vector<std::string> AmountNames() {
 std::optional<MainTuning> ReadMainTuning(const toml::table& root, const std::string& source, std::string& error) {
     Reader rd{source, error};
     MainTuning t;
-    if (!rd.OnlyKnown(root, "", {"needs", "age", "amounts", "toilet", "touch", "hospital", "bedroom"})) return std::nullopt;
+    if (!rd.OnlyKnown(root, "", {"needs", "age", "amounts", "toilet", "touch", "hospital", "bedroom", "rewards"}))
+        return std::nullopt;
 
     const toml::table* needs = rd.Section(root, "needs");
     if (!needs) return std::nullopt;
@@ -201,6 +223,12 @@ std::optional<MainTuning> ReadMainTuning(const toml::table& root, const std::str
     if (!rd.OnlyKnown(*hospital, "hospital", {"sickPrice", "timeInHospital"}) ||
         !rd.Int(*hospital, "hospital", "sickPrice", 0, 100000, t.sickPrice) ||
         !rd.Float(*hospital, "hospital", "timeInHospital", 0, true, 3600, false, "seconds", t.timeInHospital))
+        return std::nullopt;
+    const toml::table* rewards = rd.Section(root, "rewards");
+    if (!rewards) return std::nullopt;
+    if (!rd.OnlyKnown(*rewards, "rewards", {"wardrobe", "album"}) ||
+        !rd.Choice(*rewards, "rewards", "wardrobe", {"stage", "reward"}, t.wardrobe) ||
+        !rd.Choice(*rewards, "rewards", "album", {"memories", "polaroid"}, t.album))
         return std::nullopt;
     return t;
 }

@@ -1,5 +1,7 @@
 #include "content/sprites/IconPainter.h"
 
+#include "content/sprites/HatIcons.h"
+
 #include <cmath>
 #include <functional>
 #include <map>
@@ -416,8 +418,8 @@ void StarIcon(Canvas& c) {
 
 using Painter = std::function<void(Canvas&)>;
 
-const std::map<std::string, Painter, std::less<>>& Painters() {
-    static const std::map<std::string, Painter, std::less<>> painters = {
+IconPainterMap MakePainters() {
+    IconPainterMap painters = {
         {"hunger", Bowl},
         {"happiness", Smiley},
         {"toilet", Toilet},
@@ -452,6 +454,12 @@ const std::map<std::string, Painter, std::less<>>& Painters() {
         {"lock", Lock},
         {"gift", Gift},
     };
+    AddHatIcons(painters);
+    return painters;
+}
+
+const IconPainterMap& Painters() {
+    static const IconPainterMap painters = MakePainters();
     return painters;
 }
 

@@ -351,6 +351,17 @@ void UiDrawer::DrawScrollbar(ImDrawList* dl, const Scrollbar& bar, const Rect& r
                       Col(Mul(style.accent, bar.CurrentColor()), alpha), round - in);
 }
 
+float UiDrawer::DrawOptionImage(ImDrawList* dl, const Dropdown& dd, int option, const Rect& row, float pad, float alpha) {
+    if (option < 0 || option >= int(dd.optionImages.size())) return 0;
+    const Sprite* sp = dd.optionImages[std::size_t(option)].get();
+    const unsigned gl = sp && sp->texture ? front_.renderer().TextureId(sp->texture) : 0;
+    if (!gl) return 0;
+    const float side = row.height * 0.8f, x = row.x + pad, y = row.y + (row.height - side) * 0.5f;
+    dl->AddImage(TexId(gl), ImVec2(x, y), ImVec2(x + side, y + side), ImVec2(sp->uvMin.x, sp->uvMin.y),
+                 ImVec2(sp->uvMax.x, sp->uvMax.y), Col(Color::White(), alpha));
+    return side + pad * 0.5f;
+}
+
 void UiDrawer::DrawDropdownBox(ImDrawList* dl, const Dropdown& dd, const Rect& r, float alpha) {
     if (r.width <= 0 || r.height <= 0) return;
     const float pad = r.height * 0.3f, a = r.height * 0.14f;
@@ -365,7 +376,8 @@ void UiDrawer::DrawDropdownBox(ImDrawList* dl, const Dropdown& dd, const Rect& r
     const float px = std::round(r.height * 0.44f);
     const char* begin = caption.data();
     LayOut(begin, begin + caption.size(), px, 0);
-    Rect inner{r.x + pad, r.y, r.width - pad * 2 - a * 2, r.height};
+    const float picture = DrawOptionImage(dl, dd, dd.value(), r, pad * 0.5f, alpha);
+    Rect inner{r.x + pad + picture, r.y, r.width - pad * 2 - a * 2 - picture, r.height};
     dl->PushClipRect(ImVec2(inner.x, r.y), ImVec2(inner.x + inner.width, r.y + r.height), true);
     DrawLines(dl, px, inner, int(TextAlignH::Left), int(TextAlignV::Middle), Col(style.text, alpha), 0, 0);
     dl->PopClipRect();
@@ -390,7 +402,8 @@ void UiDrawer::DrawDropdownList(ImDrawList* dl, const OpenList& open) {
             dl->AddLine(ImVec2(row.x + pad, row.y), ImVec2(row.x + row.width - pad, row.y), Col(style.track, alpha));
         const std::string& label = dd.options[std::size_t(i)];
         LayOut(label.data(), label.data() + label.size(), px, 0);
-        DrawLines(dl, px, Rect{row.x + pad, row.y, row.width - pad * 2, row.height}, int(TextAlignH::Left),
+        const float picture = DrawOptionImage(dl, dd, i, row, pad * 0.5f, alpha);
+        DrawLines(dl, px, Rect{row.x + pad + picture, row.y, row.width - pad * 2 - picture, row.height}, int(TextAlignH::Left),
                   int(TextAlignV::Middle), Col(style.text, alpha), 0, 0);
     }
     dl->AddRect(p0, p1, Col(style.track, alpha), round, 0, 1.5f);

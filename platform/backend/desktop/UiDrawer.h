@@ -65,6 +65,8 @@ private:
     void DrawSlider(ImDrawList* dl, const Slider& slider, const Rect& rect, float alpha);
     void DrawScrollbar(ImDrawList* dl, const Scrollbar& bar, const Rect& rect, float alpha);
     void DrawDropdownBox(ImDrawList* dl, const Dropdown& dropdown, const Rect& rect, float alpha);
+    // An option's picture at the left of its row; the width it took (0 without one).
+    float DrawOptionImage(ImDrawList* dl, const Dropdown& dropdown, int option, const Rect& row, float pad, float alpha);
     void DrawDropdownList(ImDrawList* dl, const OpenList& open);
     // Lines of UTF-8 text broken at newlines and, when wrapWidth > 0, between words.
     void LayOut(const char* begin, const char* end, float px, float wrapWidth);
