@@ -18,6 +18,7 @@
 
 namespace wumple::platform {
 class AudioOutput;
+class PictureRenderer;
 }
 
 namespace wumple::app {
@@ -39,6 +40,8 @@ public:
 
     // The desktop front end plugs its mixer in; the recorder still sees every sound.
     void SetAudioFactory(std::function<std::unique_ptr<platform::AudioOutput>()> factory);
+    // What draws pictures into textures (the window's renderer); every start hands it on.
+    void SetPictureRenderer(platform::PictureRenderer* pictures) { pictures_ = pictures; }
 
     platform::Log& log() { return log_; }
     // Outlives restarts: a message about the save stays until the player dismisses it.
@@ -76,6 +79,7 @@ private:
     bool configLoaded_ = false;
     bool configError_ = false;
     std::function<std::unique_ptr<platform::AudioOutput>()> audioFactory_;
+    platform::PictureRenderer* pictures_ = nullptr;
     std::unique_ptr<Run> run_;
 };
 

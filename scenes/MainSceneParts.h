@@ -22,6 +22,10 @@ class Image;
 class Button;
 }  // namespace wumple::platform
 
+namespace wumple::content {
+class ModelBuilder;
+}
+
 namespace wumple {
 
 class TimeGame;
@@ -89,6 +93,10 @@ struct Core {
     GardrobeHats* gardrobeHats = nullptr;  // the stage wardrobe, when the scene shows it
     AgeReward* ageReward = nullptr;
 };
+
+// The pig of a growing stage (2 .. the last), as the scene and the album's pictures show it.
+platform::GameObject* BuildStagePig(content::ModelBuilder& b, platform::GameObject* parent, int stage,
+                                    const std::string& name);
 
 platform::GameObject* Shape(platform::Scene& s, const std::string& name, platform::GameObject* parent,
                             const platform::MeshPtr& mesh, platform::MaterialPtr mat, platform::Vec3 pos,

@@ -12,7 +12,13 @@
 #include "platform/ui/Image.h"
 #include "rewards/GardrobeHats.h"
 #include "rewards/HatPoints.h"
+#include "rewards/FullScreenPhoto.h"
 #include "rewards/HatsProgress.h"
+#include "rewards/PhotoAlbumOfMemories.h"
+#include "rewards/SelectedPhoto.h"
+#include "rewards/locks.h"
+#include "platform/ui/Text.h"
+#include "rooms/ChangeMenu.h"
 
 using namespace wumple;
 using namespace wumple::platform;
@@ -174,6 +180,67 @@ TEST(AgeRewardPanel, TheTutorialVariantsDoNothingWithTheTutorialHidden) {
     g.reward().CloseOpenGiftTutorial();
     EXPECT_TRUE(g.reward().openGiftObj->activeSelf());
     EXPECT_FALSE(Played(g.Sounds(), "openMenuSound"));
+}
+
+}  // namespace
+
+namespace {
+
+struct AlbumGame : RewardsGame {
+    PhotoAlbumOfMemories& album() { return Get<PhotoAlbumOfMemories>(); }
+    FullScreenPhoto& full() { return Get<FullScreenPhoto>(); }
+    bool Locked(GameObject* slide) { return slide->GetComponentInChildren<locks>(true)->gameObject()->activeSelf(); }
+};
+
+TEST(MemoriesAlbum, AtStageFourElevenOfTheThirtyFiveSlidesAreOpen) {
+    AlbumGame g;
+    g.Begin(4);
+    g.Get<ChangeMenu>().PhotoIconOpen();
+    g.Frames(1);
+    auto& slides = g.album().slidersList;
+    ASSERT_EQ(slides.size(), 35u);
+    for (std::size_t i = 0; i < slides.size(); ++i) {
+        EXPECT_EQ(g.Locked(slides[i]), i > 10) << i;
+        auto* image = slides[i]->GetComponentInChildren<SelectedPhoto>(true)->gameObject()->GetComponent<Image>();
+        EXPECT_EQ(image->color == Color::White(), i <= 10) << i;
+        // Headless the pictures have their names and sizes, and no pixels.
+        ASSERT_NE(image->sprite, nullptr);
+        EXPECT_EQ(image->sprite->texture->width, 256);
+        EXPECT_TRUE(image->sprite->texture->pixels.empty());
+    }
+    EXPECT_EQ(slides[0]->name(), "Age 0");
+    EXPECT_EQ(slides[1]->name(), "Age 1");
+    EXPECT_EQ(slides[10]->name(), "Age4");
+
+    g.Sounds();
+    g.TapObject(*slides[11]);
+    EXPECT_TRUE(Played(g.Sounds(), "cancel"));
+    EXPECT_FALSE(g.full().fullScreenObj->activeSelf());
+
+    g.TapObject(*slides[5]);
+    ASSERT_TRUE(g.full().fullScreenObj->activeSelf());
+    EXPECT_EQ(g.full().textFull->text, "Age3");
+    EXPECT_EQ(g.full().ImageFull->sprite, g.album().ageImages[5]);
+    g.full().CloseFullScreen();
+
+    // Reopened after growing, the album is rebuilt for the new stage.
+    g.Get<ChangeMenu>().PhotoIconClose();
+    g.age().age = 5;
+    g.Get<ChangeMenu>().PhotoIconOpen();
+    g.Frames(1);
+    ASSERT_EQ(slides.size(), 35u);
+    EXPECT_FALSE(g.Locked(slides[13]));
+    EXPECT_TRUE(g.Locked(slides[14]));
+}
+
+TEST(MemoriesAlbum, BeforeHatchingOnlyTheFirstSlidesAreOpen) {
+    for (int stage : {0, 1}) {
+        AlbumGame g;
+        g.Begin(stage);
+        g.album().ListUpdate();
+        for (std::size_t i = 0; i < g.album().slidersList.size(); ++i)
+            EXPECT_EQ(g.Locked(g.album().slidersList[i]), static_cast<int>(i) > stage) << stage << " " << i;
+    }
 }
 
 }  // namespace
