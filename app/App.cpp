@@ -4,12 +4,10 @@
 
 #include "platform/audio/TeeAudioOutput.h"
 #include "platform/backend/headless/RecordingAudioOutput.h"
-#include "platform/prefs/SaveDirLock.h"
-#include "platform/prefs/SqlitePrefsStore.h"
+#include "app/SaveBackend.h"
+#include "platform/prefs/PrefsStore.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Random.h"
-#include "platform/services/FileNotifications.h"
-#include "platform/services/JsonlAnalytics.h"
 #include "platform/services/LogVibration.h"
 #include "platform/services/NullSocialSdk.h"
 #include "platform/services/RecordingAnalytics.h"
@@ -24,15 +22,12 @@ using namespace wumple::platform;
 
 // Everything that lives for one start of the game, in the order it must be built.
 struct App::Run {
-    SaveDirLock lock;
-    std::unique_ptr<SqlitePrefsStore> prefs;
+    std::unique_ptr<SaveBackend> save;
     RecordingAudioOutput recorder;
     std::unique_ptr<AudioOutput> device;  // the desktop mixer, if any
     std::unique_ptr<TeeAudioOutput> tee;
-    std::unique_ptr<JsonlAnalytics> analyticsFile;
     RecordingAnalytics analyticsRecord;
     std::unique_ptr<TeeAnalytics> analytics;
-    std::unique_ptr<FileNotifications> notifications;
     std::unique_ptr<LogVibration> vibration;
     std::unique_ptr<NullSocialSdk> social;
     RecordingReviewService review;
@@ -68,25 +63,21 @@ bool App::Start(std::string& error) {
             configError_ = true;
             return false;
         }
-        saveDir_ = options_.saveDir.empty() ? DefaultSaveDir() : options_.saveDir;
-        config_.assets = std::make_shared<GameAssets>();
+        config_.assets = preparedAssets_ ? preparedAssets_ : std::make_shared<GameAssets>();
         configLoaded_ = true;
     }
-    if (!EnsureSaveDir(saveDir_, error)) return false;
-
     auto run = std::make_unique<Run>();
-    if (!run->lock.Acquire(saveDir_, error)) return false;
-    run->prefs = std::make_unique<SqlitePrefsStore>(saveDir_, &log_, SqlitePrefsStore::Options{.notices = &notices_});
+    run->save = MakeSaveBackend(options_, deviceClock(), log_, notices_);
+    if (!run->save->Open(error)) return false;
+    saveDir_ = run->save->where();
     if (audioFactory_) run->device = audioFactory_();
     AudioOutput* audio = &run->recorder;
     if (run->device) {
         run->tee = std::make_unique<TeeAudioOutput>(run->device.get(), &run->recorder);
         audio = run->tee.get();
     }
-    run->analyticsFile = std::make_unique<JsonlAnalytics>(saveDir_, &deviceClock(), &log_);
     run->analytics = std::make_unique<TeeAnalytics>(
-        std::vector<Analytics*>{run->analyticsFile.get(), &run->analyticsRecord});
-    run->notifications = std::make_unique<FileNotifications>(saveDir_, &log_);
+        std::vector<Analytics*>{&run->save->analytics(), &run->analyticsRecord});
     run->vibration = std::make_unique<LogVibration>(&log_);
     run->social = std::make_unique<NullSocialSdk>(&log_);
     run->random.Seed(options_.seedGiven ? options_.seed : static_cast<uint64_t>(std::time(nullptr)));
@@ -94,13 +85,13 @@ bool App::Start(std::string& error) {
     Services& s = run->services;
     s.log = &log_;
     s.notices = &notices_;
-    s.prefs = run->prefs.get();
+    s.prefs = &run->save->prefs();
     s.clock = &deviceClock();
     s.random = &run->random;
     s.audio = audio;
     s.vibration = run->vibration.get();
     s.analytics = run->analytics.get();
-    s.notifications = run->notifications.get();
+    s.notifications = &run->save->notifications();
     s.social = run->social.get();
     s.review = &run->review;
     s.tweener = &run->tweener;
@@ -127,14 +118,14 @@ void App::Shutdown() {
     if (!run_) return;
     run_->engine->Quit();
     // Whatever the components did, what is in memory reaches the disk.
-    run_->prefs->Save();
+    run_->save->prefs().Save();
     run_->analytics->Flush();
     run_->engine.reset();
     run_.reset();
 }
 
 Engine& App::engine() { return *run_->engine; }
-PrefsStore& App::prefs() { return *run_->prefs; }
+PrefsStore& App::prefs() { return run_->save->prefs(); }
 
 void App::Frame(double dt) {
     if (simulated_) simClock_.Advance(dt);
@@ -178,11 +169,7 @@ bool App::Restart(int64_t seconds, std::string& error) {
 
 std::vector<std::string> App::TakeAnalytics() { return run_->analyticsRecord.TakeEvents(); }
 
-std::vector<std::string> App::TakeNotifications() {
-    std::vector<std::string> out;
-    for (auto& e : run_->notifications->TakeEvents()) out.push_back(e.ToString());
-    return out;
-}
+std::vector<std::string> App::TakeNotifications() { return run_->save->TakeNotificationEvents(); }
 
 std::vector<std::string> App::TakeSounds() {
     std::vector<std::string> out;

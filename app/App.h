@@ -42,6 +42,9 @@ public:
     void SetAudioFactory(std::function<std::unique_ptr<platform::AudioOutput>()> factory);
     // What draws pictures into textures (the window's renderer); every start hands it on.
     void SetPictureRenderer(platform::PictureRenderer* pictures) { pictures_ = pictures; }
+    // Assets made before Start (the desktop makes them behind its loading screen); without them
+    // Start makes its own.
+    void SetAssets(std::shared_ptr<GameAssets> assets) { preparedAssets_ = std::move(assets); }
 
     platform::Log& log() { return log_; }
     // Outlives restarts: a message about the save stays until the player dismisses it.
@@ -81,6 +84,7 @@ private:
     std::function<std::unique_ptr<platform::AudioOutput>()> audioFactory_;
     platform::PictureRenderer* pictures_ = nullptr;
     std::unique_ptr<Run> run_;
+    std::shared_ptr<GameAssets> preparedAssets_;
 };
 
 }  // namespace wumple::app

@@ -41,6 +41,7 @@ std::string UsageText() {
   --screenshot FILE     render --frames N frames, write a PNG of the window and quit
   --frames N            frames to render before the screenshot (at most 10000000)
   --window WxH          window size (default 1280x720)
+  --fps N               frames per second of the window, 1 to 240 (default 60)
   --help, --version
 
 Script commands:
@@ -115,6 +116,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--frames") {
             if (!value(v) || !ParseInt(v, o.frames) || o.frames < 0 || o.frames > kMaxFrames)
                 return fail("--frames needs a whole number from 0 to 10000000, got '" + v + "'");
+        } else if (a == "--fps") {
+            if (!value(v) || !ParseInt(v, o.fps) || o.fps < 1 || o.fps > 240)
+                return fail("--fps needs a whole number from 1 to 240, got '" + v + "'");
         } else if (a == "--window") {
             if (!value(v)) return fail("--window needs WxH, e.g. 1280x720");
             auto x = v.find('x');

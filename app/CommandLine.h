@@ -28,6 +28,7 @@ struct AppOptions {
     std::string screenshot;
     int frames = 0;  // with --screenshot: frames to render first
     int windowWidth = 1280, windowHeight = 720;
+    int fps = 60;  // the window's frame cap (vsync may hold it lower)
     bool help = false;
     bool version = false;
 };

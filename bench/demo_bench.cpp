@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "platform/backend/desktop/DesktopFrontEnd.h"
-#include "platform/backend/desktop/GlApi.h"
-#include "platform/backend/desktop/UiDrawer.h"
+#include "platform/backend/gl/GlApi.h"
+#include "platform/backend/gl/UiDrawer.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
 #include "scenes/SceneRegistry.h"
@@ -25,7 +25,7 @@ struct DemoRig {
     Services services;
     Engine engine{services};
     DesktopFrontEnd fe;
-    UiDrawer drawer{fe};
+    UiDrawer drawer{fe.ui()};
     DemoRig() {
         services.log = &log;
         wumple::RegisterScenes(engine.scenes(), wumple::GameConfig{});

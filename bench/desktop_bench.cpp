@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "platform/backend/desktop/DesktopFrontEnd.h"
-#include "platform/backend/desktop/GlApi.h"
+#include "platform/backend/gl/GlApi.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"

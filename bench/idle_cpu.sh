@@ -2,15 +2,16 @@
 # The CPU a game window costs when the player is not looking: shown and focused, shown behind
 # another window (unfocused), and hidden (minimised). Runs the game in a real window under Xvfb
 # and reads its CPU time from /proc/PID/stat over each period.
-# Usage: bench/idle_cpu.sh [path/to/wumple] [seconds per period]
+# Usage: bench/idle_cpu.sh [path/to/wumple] [seconds per period] [game options, e.g. --fps 15]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 exe="${1:-build/release/app/wumple}"
 period="${2:-10}"
-if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 1280x720x24" "$0" "$exe" "$period"; fi
+shift $(( $# < 2 ? $# : 2 ))
+if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 1280x720x24" "$0" "$exe" "$period" "$@"; fi
 save="$(mktemp -d)"
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$save"' EXIT
-"$exe" --save-dir "$save" >/dev/null 2>&1 &
+"$exe" --save-dir "$save" "$@" >/dev/null 2>&1 &
 pid=$!
 win=""
 for _ in $(seq 100); do

@@ -4,6 +4,7 @@
 #include "pet/ReflectHelpers.h"
 #include "platform/scene/GameObject.h"
 #include "rewards/PhotoAlbumOfMemories.h"
+#include "store/StoreMain.h"
 
 namespace wumple {
 
@@ -22,7 +23,7 @@ void ChangeMenu::Update() {
     const int age = agePlayer->age;
     if (FoodMenuObj) {
         const bool inKitchen = KitchenRoomObj && KitchenRoomObj->activeSelf();
-        const bool storeOpen = ReadBoolField(storeMain, "isStoreMenuActive");
+        const bool storeOpen = storeMain && storeMain->isStoreMenuActive;
         FoodMenuObj->SetActive(inKitchen && !storeOpen && age > 1 && age != agePlayer->LastStage());
     }
     if (FotoIcon) FotoIcon->SetActive(age >= 2);

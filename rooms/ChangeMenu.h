@@ -9,13 +9,14 @@ namespace wumple {
 
 class AgePlayer;
 class PhotoAlbumOfMemories;
+class StoreMain;
 
 class ChangeMenu : public platform::Component {
     WUMPLE_COMPONENT(ChangeMenu)
 public:
     AgePlayer* agePlayer = nullptr;
     platform::GameObject* FoodMenuObj = nullptr;
-    platform::Component* storeMain = nullptr;  // bool isStoreMenuActive: a room store panel is open
+    StoreMain* storeMain = nullptr;  // isStoreMenuActive: a room store panel is open
     platform::GameObject* KitchenRoomObj = nullptr;
     platform::GameObject* photoAlbumObj = nullptr;
     PhotoAlbumOfMemories* photoAlbumOfMemories = nullptr;  // null while the polaroid album shows

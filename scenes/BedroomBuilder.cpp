@@ -181,10 +181,16 @@ void Builder::Bed() {
         Part(bed, "Blanket", kit.meshes.Box({1.4f, 0.1f, 1.25f}, 0.04f, 3), Mat("blanket", Color::Hex(0xaecdf7)),
              {0, 0.4f, 0.3f});
     }
-    // The blanket answers, so the pillows above it keep their own taps.
+    // The blanket answers, so the pillows above it keep their own taps. Every bed the store
+    // puts in the bed's place has its own blanket.
+    Bedroom* b = bedroom;
+    if (GameObject* models = bed->Find("Beds")) {
+        for (std::size_t k = 0; k < models->childCount(); ++k)
+            if (GameObject* blanket = models->child(k)->Find("Blanket")) Tap(blanket, [b] { b->Bed(); });
+        return;
+    }
     GameObject* target = bed->Find("Blanket");
     if (!target) target = bed;
-    Bedroom* b = bedroom;
     Tap(target, [b] { b->Bed(); });
 }
 
@@ -245,37 +251,9 @@ void Builder::Lamp() {
 }
 
 void Builder::Flower() {
+    // The flower is a store item: the house builds it when the catalogue sells one.
     GameObject* pot = Find("Flower");
-    if (!pot) {
-        built.push_back("flower");
-        pot = Group(s, room, "Flower", {1.5f, 0, kBackZ + 0.3f});
-        Part(pot, "Pot", kit.meshes.Cylinder(0.13f, 0.22f, 24), Mat("flower_pot", Color::Hex(0xe58a5c)), {0, 0.11f, 0});
-        GameObject* stem = Group(s, pot, "Stem", {0, 0.22f, 0});  // bows while the pet sleeps
-        Part(stem, "Shoot", kit.meshes.Cylinder(0.012f, 0.4f, 12), Mat("flower_stem", Color::Hex(0x6cbf6a)),
-             {0, 0.2f, 0});
-        Part(stem, "Leaf", kit.meshes.Ellipsoid({0.08f, 0.015f, 0.035f}, 12, 8), Mat("flower_leaf", Color::Hex(0x7fd17c)),
-             {0.06f, 0.16f, 0}, {0, 0, 25});
-        GameObject* head = Group(s, stem, "Head", {0, 0.42f, 0});  // nods hello
-        Part(head, "Centre", kit.meshes.Sphere(0.05f, 16, 12), Mat("flower_centre", Color::Hex(0xffd24a)), {});
-        for (int k = 0; k < 6; ++k) {
-            const float a = float(k) * 60;
-            GameObject* petalArm = Group(s, head, "Petal" + std::to_string(k), {}, {0, 0, a});
-            Part(petalArm, "Petal", kit.meshes.Ellipsoid({0.05f, 0.03f, 0.015f}, 12, 8), Mat("flower_petal", Color::Hex(0xff8fb8)),
-                 {0.08f, 0, 0});
-        }
-        auto* anim = pot->AddComponent<Animator>();
-        anim->AddParameter("HiFlower");
-        anim->AddParameter("SleepFlower");
-        anim->AddState({"Idle", 1.0f, true, ""});
-        anim->AddState({"Hi", 0.4f, true, "HiFlower"});
-        anim->AddState({"Sleep", 0.8f, true, "SleepFlower"});
-        auto* bow = pot->AddComponent<AnimatorPose>();
-        bow->openState = "Sleep";
-        bow->leaves.push_back({stem, {0, 0, 1}, 0, 35, stem->transform().localPosition, stem->transform().localPosition});
-        auto* nod = pot->AddComponent<AnimatorPose>();
-        nod->openState = "Hi";
-        nod->leaves.push_back({head, {1, 0, 0}, 0, 30, head->transform().localPosition, head->transform().localPosition});
-    }
+    if (!pot) return;
     auto* flower = pot->GetComponent<::wumple::Flower>();
     if (!flower) flower = pot->AddComponent<::wumple::Flower>();
     if (!flower->animator) flower->animator = pot->GetComponent<Animator>();
@@ -381,26 +359,38 @@ void Builder::Painting() {
 }
 
 void Builder::Chandelier() {
-    GameObject* chandelier = Find("Chandelier");
-    if (!chandelier) {
-        built.push_back("chandelier");
-        chandelier = Group(s, room, "Chandelier", {0, 1.9f, -2.0f});
-        Part(chandelier, "Ring", kit.meshes.Torus(0.3f, 0.025f, 32, 12), Mat("chandelier_gold", Color::Hex(0xf2c14e), 0.45f),
-             {});
+    // The house hangs the store's lusters in one place; each swings and chimes on a tap.
+    std::vector<GameObject*> lamps;
+    if (GameObject* group = Find("Lusters"))
+        for (std::size_t k = 0; k < group->childCount(); ++k) lamps.push_back(group->child(k));
+    if (lamps.empty()) {
+        GameObject* chandelier = Find("Chandelier");
+        if (!chandelier) {
+            built.push_back("chandelier");
+            chandelier = Group(s, room, "Chandelier", {0, 1.9f, -2.0f});
+            Part(chandelier, "Ring", kit.meshes.Torus(0.3f, 0.025f, 32, 12),
+                 Mat("chandelier_gold", Color::Hex(0xf2c14e), 0.45f), {});
+        }
+        lamps.push_back(chandelier);
     }
-    auto* luster = chandelier->AddComponent<LusterBedroom>();
-    auto* src = Group(s, chandelier, "LusterAudio", {})->AddComponent<AudioSource>();
-    src->loop = true;
-    src->clip = kit.sounds.Get("LusterBedroom");
-    luster->audioSource = src;
-    if (c.gameSound) c.gameSound->LusterBedroomAudioS = src;
-    auto* player = chandelier->AddComponent<ClipPlayer>();
-    player->AddClip({luster->animationClip, 2.0f, true});
-    Wobble(chandelier, player, {0, 0, 1}, 5, 0, 1);
-    luster->animation = player;
-    bedroom->lusterBedroom = luster;
-    // The chain runs up out of sight: the ring and its bulbs answer.
-    Tap(chandelier, [luster] { luster->AnimationPlayStop(); }, 1, "Chain");
+    for (GameObject* lamp : lamps) {
+        auto* luster = lamp->AddComponent<LusterBedroom>();
+        auto* src = Group(s, lamp, "LusterAudio", {})->AddComponent<AudioSource>();
+        src->loop = true;
+        src->clip = kit.sounds.Get("LusterBedroom");
+        luster->audioSource = src;
+        auto* player = lamp->AddComponent<ClipPlayer>();
+        player->AddClip({luster->animationClip, 2.0f, true});
+        Wobble(lamp, player, {0, 0, 1}, 5, 0, 1);
+        luster->animation = player;
+        // The chain runs up out of sight: the ring and its bulbs answer.
+        Tap(lamp, [luster] { luster->AnimationPlayStop(); }, 1, "Chain");
+        // The first one is the room's: the pet falling asleep silences it.
+        if (!bedroom->lusterBedroom) {
+            bedroom->lusterBedroom = luster;
+            if (c.gameSound) c.gameSound->LusterBedroomAudioS = src;
+        }
+    }
 }
 
 void Builder::Pillows() {

@@ -53,6 +53,9 @@ constexpr Food kFoods[] = {
     {"bread", 15, Color(0.85f, 0.65f, 0.4f)},   {"cheese", 15, Color(1.0f, 0.85f, 0.3f)},
     {"milk", 10, Color(0.97f, 0.97f, 0.95f)},   {"watermelon", 20, Color(0.3f, 0.75f, 0.3f)},
     {"icecream", 20, Color(1.0f, 0.75f, 0.85f)}, {"cake", 25, Color(0.95f, 0.6f, 0.7f)},
+    // The kitchen store's foods: their stock comes from the store.
+    {"donut", 15, Color(1.0f, 0.55f, 0.7f)},     {"burger", 25, Color(0.85f, 0.55f, 0.3f)},
+    {"pizza", 25, Color(1.0f, 0.8f, 0.35f)},     {"raspberry", 10, Color(0.9f, 0.25f, 0.4f)},
 };
 constexpr float kSlot = 76, kGap = 8, kPad = 10;
 // The row shows five foods and a half, so the half one says there are more; the arrows glide it
@@ -85,6 +88,12 @@ GameObject* UiRect(Scene& s, const std::string& name, GameObject* parent, Vec2 a
 }
 
 }  // namespace
+
+bool IsFoodSlot(std::string_view name) {
+    for (const Food& f : kFoods)
+        if (name == f.name) return true;
+    return false;
+}
 
 void BuildFeeding(Scene& s, Kit& kit, Core& c, const HouseParts& house) {
     auto* timer = s.CreateObject("TimerForEat")->AddComponent<TimerForEat>();

@@ -2,6 +2,8 @@
 // cooldown, and the dish on the table. Built after the house; appends its saves last.
 #pragma once
 
+#include <string_view>
+
 #include "scenes/MainSceneParts.h"
 
 namespace wumple {
@@ -11,5 +13,7 @@ struct HouseParts;
 namespace wumple::main_scene {
 
 void BuildFeeding(platform::Scene& s, Kit& kit, Core& c, const HouseParts& house);
+// True for the names of the food menu's slots (the store's foods raise their stock).
+bool IsFoodSlot(std::string_view name);
 
 }  // namespace wumple::main_scene

@@ -3,6 +3,7 @@
 // Assets are never changed after they are made; scenes copy a material before tinting it.
 #pragma once
 
+#include <atomic>
 #include <memory>
 
 #include "content/meshes/MeshFactory.h"
@@ -15,7 +16,9 @@ struct GameAssets {
     content::MeshFactory meshes;
     content::SoundBank sounds;
     std::unique_ptr<content::SpriteAtlas> icons;
-    GameAssets();
+    // progress, if given, rises from 0 to 1 as the assets are made (for the start-up's loading
+    // bar; it may be read from another thread).
+    explicit GameAssets(std::atomic<float>* progress = nullptr);
     ~GameAssets();
 };
 

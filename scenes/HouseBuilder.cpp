@@ -155,7 +155,7 @@ void WarmLight(Scene& s) {
 
 HouseParts BuildHouse(Scene& scene, content::MeshFactory& meshes, content::SoundBank& sounds,
                       const content::SpriteAtlas& icons, const HouseRefs& refs) {
-    house::House h{scene, meshes, sounds, refs, {}, nullptr};
+    house::House h{scene, meshes, sounds, refs, {}, nullptr, nullptr, nullptr};
     h.parts.house = scene.CreateObject("House");
     h.parts.changeRoom = h.parts.house->AddComponent<ChangeRoom>();
     h.parts.changeMenu = h.parts.house->AddComponent<ChangeMenu>();

@@ -3,7 +3,14 @@
 // the room buttons, and the components that switch rooms, menus and 3D taps.
 #pragma once
 
+#include <array>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "platform/math/Math.h"
+#include "platform/render/Material.h"
 
 namespace wumple::platform {
 class Scene;
@@ -39,6 +46,7 @@ class Railing;
 class DoorsTransform;
 class DoubleDoors;
 class KitchenMainCupboard;
+struct StoreCatalogue;
 
 // What the house is wired to; any of them may be null (the house then does without).
 struct HouseRefs {
@@ -53,6 +61,21 @@ struct HouseRefs {
     BackGroundSound* music = nullptr;
     MainEmocions* emotions = nullptr;
     platform::GameObject* canvas = nullptr;  // the main UI canvas
+    const StoreCatalogue* catalogue = nullptr;  // the store's pieces; none without it
+};
+
+// What the store changes in the rooms.
+struct StoreRoomParts {
+    platform::GameObject* walls = nullptr;  // the back wall; the side walls share its material
+    platform::GameObject* floor = nullptr;
+    platform::TexturePtr wallTexture, floorTexture;  // the room's own, shown when none is chosen
+    platform::MaterialPtr furn, furnBox;             // shared by the room's furniture
+    platform::Color furnColor, furnBoxColor;
+};
+struct StoreSlotParts {
+    platform::GameObject* parent = nullptr;        // the pieces stand among its children
+    platform::GameObject* defaultPiece = nullptr;  // shown while none of them is chosen
+    std::vector<platform::GameObject*> objects;    // one per catalogue item, in catalogue order
 };
 
 struct HouseParts {
@@ -102,7 +125,14 @@ struct HouseParts {
     platform::GameObject* ageRewardPanel = nullptr;
     platform::GameObject* toiletZoneTutorial = nullptr;
     platform::GameObject* kitchenStore = nullptr;
+
+    // The store's targets, by room (StoreRoom order) and by category ("kitchen.chairs").
+    std::array<StoreRoomParts, 4> storeRooms{};
+    std::map<std::string, StoreSlotParts, std::less<>> storeSlots;
 };
+
+// True for the names of the store's models, which the catalogue's items name.
+bool IsStoreModel(std::string_view mesh);
 
 HouseParts BuildHouse(platform::Scene& scene, content::MeshFactory& meshes, content::SoundBank& sounds,
                       const content::SpriteAtlas& icons, const HouseRefs& refs);

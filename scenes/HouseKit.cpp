@@ -10,9 +10,13 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scene.h"
+#include "content/sound/SoundBank.h"
+#include "pet/LusterBedroom.h"
+#include "platform/audio/AudioSource.h"
 #include "rooms/ClipWobble.h"
 #include "rooms/DoorsTransform.h"
 #include "rooms/TapArea.h"
+#include "scenes/StoreCatalogue.h"
 
 namespace wumple::house {
 
@@ -81,15 +85,15 @@ ClipPlayer* House::Wobble(GameObject* o, const std::string& clip, float seconds,
     return player;
 }
 GameObject* House::Marker(GameObject* parent, const std::string& name, Vec3 pos) { return Group(parent, name, pos); }
-                          
-                          void House::Shell(GameObject* room, const Look& look) {
+
+void House::Shell(GameObject* room, const Look& look) {
     const float width = kHalfWidth * 2, depth = kFrontZ - kBackZ;
     auto floor = Mat(room->name() + "_floor", Color::White(), 0.05f, look.floor, look.floorTiles);
     Part(room, "Floor", m.Plane(width, depth, 1), floor, {0, 0, (kFrontZ + kBackZ) * 0.5f});
     auto back = Mat(room->name() + "_wall", Color::White(), 0.05f, look.wallpaper, look.wallTiles);
     Part(room, "BackWall", m.Quad(width, kWallHeight), back, {0, kWallHeight * 0.5f, kBackZ});
-    const Vec2 sideTiles{look.wallTiles.x * depth / width, look.wallTiles.y};
-    auto side = Mat(room->name() + "_side", Color::White(), 0.05f, look.wallpaper, sideTiles);
+    // One material for the three walls, so a new wallpaper covers them all.
+    auto side = back;
     Part(room, "WallLeft", m.Quad(depth, kWallHeight), side, {kHalfWidth, kWallHeight * 0.5f, (kFrontZ + kBackZ) * 0.5f},
          {0, -90, 0});
     Part(room, "WallRight", m.Quad(depth, kWallHeight), side,
@@ -200,6 +204,80 @@ DoorsTransform* House::SideDoor(GameObject* room, float side, float z, Color lea
     return doors;
 }
 
+// ---- the store's pieces
+
+const std::vector<std::pair<std::string_view, House::StoreModelFn>>& House::StoreModels() {
+    static const std::vector<std::pair<std::string_view, StoreModelFn>> models = {
+        {"chair_round", &House::ChairRound},       {"chair_tall", &House::ChairTall},
+        {"table_square", &House::TableSquare},     {"table_long", &House::TableLong},
+        {"plates", &House::PlateStack},            {"kitchen_plant", &House::KitchenPlant},
+        {"rug_round", &House::RugRound},           {"wall_clock", &House::WallClock},
+        {"bath_claw", &House::BathClaw},           {"bath_modern", &House::BathModern},
+        {"toilet", &House::ToiletModel},           {"picture_sea", &House::PictureSea},
+        {"picture_sunset", &House::PictureSunset}, {"towel_rack", &House::TowelRack},
+        {"rug_oval", &House::RugOval},             {"bed_canopy", &House::BedCanopy},
+        {"bed_low", &House::BedLow},               {"chandelier", &House::ChandelierModel},
+        {"luster_star", &House::LusterStar},       {"flower", &House::FlowerModel},
+        {"toy_robot", &House::ToyRobot},           {"bedroom_lamp", &House::BedroomLamp},
+        {"sofa_round", &House::SofaRound},         {"armchairs", &House::Armchairs},
+        {"pillows_heart", &House::PillowsHeart},   {"pillows_round", &House::PillowsRound},
+        {"chandelier_small", &House::ChandelierSmall}, {"lantern", &House::Lantern},
+        {"aquarium", &House::AquariumModel},       {"fish_feed", &House::FishFeedModel},
+        {"train", &House::TrainModel},             {"tv", &House::TvModel},
+    };
+    return models;
+}
+
+void House::StoreSlot(StoreRoom room, std::string_view field, GameObject* parent, GameObject* defaultPiece) {
+    const std::string key = std::string(StoreRoomKey(room)) + "." + std::string(field);
+    StoreSlotParts& slot = parts.storeSlots[key];
+    slot.parent = parent;
+    slot.defaultPiece = defaultPiece;
+    if (!refs.catalogue) return;
+    for (const StoreCategory* cat : StoreCategoriesOf(room)) {
+        if (cat->field != field) continue;
+        for (const CatalogueItem& item : refs.catalogue->Of(*cat)) {
+            GameObject* piece = nullptr;
+            for (const auto& [name, build] : StoreModels())
+                if (name == item.mesh) piece = (this->*build)(parent, {item.name, item.color});
+            if (piece) piece->SetActive(false);  // until bought and chosen
+            slot.objects.push_back(piece);
+        }
+    }
+}
+
+void House::StoreRoomLook(StoreRoom room, GameObject* roomObj) {
+    StoreRoomParts& look = parts.storeRooms[static_cast<std::size_t>(room)];
+    look.walls = roomObj->Find("BackWall");
+    look.floor = roomObj->Find("Floor");
+    auto textureOf = [](GameObject* o) -> TexturePtr {
+        auto* r = o ? o->GetComponent<MeshRenderer>() : nullptr;
+        return r && r->sharedMaterial ? r->sharedMaterial->mainTexture : nullptr;
+    };
+    look.wallTexture = textureOf(look.walls);
+    look.floorTexture = textureOf(look.floor);
+    look.furn = furn;
+    look.furnBox = furnBox;
+    look.furnColor = furn ? furn->color : Color::White();
+    look.furnBoxColor = furnBox ? furnBox->color : Color::White();
+}
+
+void House::SwingOnTap(GameObject* lamp, Vec3 size, Vec3 center) {
+    auto* luster = lamp->AddComponent<LusterBedroom>();
+    auto* src = Group(lamp, "LusterAudio", {})->AddComponent<AudioSource>();
+    src->loop = true;
+    src->clip = sounds.Get("LusterBedroom");
+    luster->audioSource = src;
+    auto* player = lamp->AddComponent<ClipPlayer>();
+    player->AddClip({luster->animationClip, 2.0f, true});
+    auto* w = lamp->AddComponent<ClipWobble>();
+    w->player = player;
+    w->axis = {0, 0, 1};
+    w->degrees = 5;
+    luster->animation = player;
+    Tap(lamp, size, center, [luster] { luster->AnimationPlayStop(); });
+}
+
 GameObject* House::Room(const std::string& name) {
     GameObject* room = s.CreateObject(name, parts.house);
     room->SetActive(false);  // ChangeRoom shows one at start
@@ -207,3 +285,13 @@ GameObject* House::Room(const std::string& name) {
 }
 
 }  // namespace wumple::house
+
+namespace wumple {
+
+bool IsStoreModel(std::string_view mesh) {
+    for (const auto& [name, build] : house::House::StoreModels())
+        if (name == mesh) return true;
+    return false;
+}
+
+}  // namespace wumple

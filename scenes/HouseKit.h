@@ -6,12 +6,16 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/math/Math.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture.h"
 #include "scenes/HouseBuilder.h"
+#include "store/StoreCategories.h"
 
 namespace wumple::platform {
 class ClipPlayer;
@@ -99,6 +103,32 @@ struct House {
     DoorsTransform* SideDoor(platform::GameObject* room, float side, float z, platform::Color leafColor,
                              std::function<void()> sound);
 
+    // ---- the store's pieces
+
+    // What a store model is made of: the item's name and its colour.
+    struct StoreLook {
+        std::string name;
+        platform::Color color;
+    };
+    using StoreModelFn = platform::GameObject* (House::*)(platform::GameObject* parent, const StoreLook& look);
+    // Every store model by its catalogue name (the builders live in the rooms' files).
+    static const std::vector<std::pair<std::string_view, StoreModelFn>>& StoreModels();
+
+    // The two materials the room being built shares among its furniture: the store's furniture
+    // and box colours go on them.
+    platform::MaterialPtr furn, furnBox;
+    // Builds the catalogue's pieces of one category under `parent`, hidden until the store shows
+    // them, and records them with the category's default piece.
+    void StoreSlot(StoreRoom room, std::string_view field, platform::GameObject* parent,
+                   platform::GameObject* defaultPiece = nullptr);
+    // The room's walls (sharing one material), floor and furniture materials, for the store.
+    void StoreRoomLook(StoreRoom room, platform::GameObject* roomObj);
+    // A lamp that swings on a tap, as the bedroom's chandelier does.
+    void SwingOnTap(platform::GameObject* lamp, platform::Vec3 size, platform::Vec3 center);
+    // A ring of glowing bulbs on a chain, the chandeliers' shape.
+    platform::GameObject* RingOfBulbs(platform::GameObject* parent, const std::string& name, platform::MaterialPtr metal,
+                                      float radius, int bulbs, float chain);
+
     // ---- the rooms, each in its own file
 
     platform::GameObject* Room(const std::string& name);
@@ -110,6 +140,40 @@ struct House {
     void BuildHospital();     // HouseHospital.cpp
     void BuildPetThings();    // HouseBuilder.cpp
     void BuildUi(const content::SpriteAtlas& icons);  // HouseUi.cpp
+
+    // Store models, by room.
+    platform::GameObject* ChairRound(platform::GameObject* parent, const StoreLook& look);   // HouseKitchen.cpp
+    platform::GameObject* ChairTall(platform::GameObject* parent, const StoreLook& look);
+    platform::GameObject* TableSquare(platform::GameObject* parent, const StoreLook& look);
+    platform::GameObject* TableLong(platform::GameObject* parent, const StoreLook& look);
+    platform::GameObject* PlateStack(platform::GameObject* parent, const StoreLook& look);
+    platform::GameObject* KitchenPlant(platform::GameObject* parent, const StoreLook& look);
+    platform::GameObject* RugRound(platform::GameObject* parent, const StoreLook& look);
+    platform::GameObject* WallClock(platform::GameObject* parent, const StoreLook& look);
+    platform::GameObject* BathClaw(platform::GameObject* parent, const StoreLook& look);  // HouseBathroom.cpp
+    platform::GameObject* BathModern(platform::GameObject* parent, const StoreLook& look);
+    platform::GameObject* ToiletModel(platform::GameObject* parent, const StoreLook& look);
+    platform::GameObject* PictureSea(platform::GameObject* parent, const StoreLook& look);
+    platform::GameObject* PictureSunset(platform::GameObject* parent, const StoreLook& look);
+    platform::GameObject* TowelRack(platform::GameObject* parent, const StoreLook& look);
+    platform::GameObject* RugOval(platform::GameObject* parent, const StoreLook& look);
+    platform::GameObject* BedCanopy(platform::GameObject* parent, const StoreLook& look);  // HouseBedroom.cpp
+    platform::GameObject* BedLow(platform::GameObject* parent, const StoreLook& look);
+    platform::GameObject* ChandelierModel(platform::GameObject* parent, const StoreLook& look);
+    platform::GameObject* LusterStar(platform::GameObject* parent, const StoreLook& look);
+    platform::GameObject* FlowerModel(platform::GameObject* parent, const StoreLook& look);
+    platform::GameObject* ToyRobot(platform::GameObject* parent, const StoreLook& look);
+    platform::GameObject* BedroomLamp(platform::GameObject* parent, const StoreLook& look);
+    platform::GameObject* SofaRound(platform::GameObject* parent, const StoreLook& look);  // HouseLivingRoom.cpp
+    platform::GameObject* Armchairs(platform::GameObject* parent, const StoreLook& look);
+    platform::GameObject* PillowsHeart(platform::GameObject* parent, const StoreLook& look);
+    platform::GameObject* PillowsRound(platform::GameObject* parent, const StoreLook& look);
+    platform::GameObject* ChandelierSmall(platform::GameObject* parent, const StoreLook& look);
+    platform::GameObject* Lantern(platform::GameObject* parent, const StoreLook& look);
+    platform::GameObject* AquariumModel(platform::GameObject* parent, const StoreLook& look);
+    platform::GameObject* FishFeedModel(platform::GameObject* parent, const StoreLook& look);
+    platform::GameObject* TrainModel(platform::GameObject* parent, const StoreLook& look);
+    platform::GameObject* TvModel(platform::GameObject* parent, const StoreLook& look);
     void WireRules();         // HouseBuilder.cpp
 };
 

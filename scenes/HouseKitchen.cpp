@@ -9,6 +9,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/GameObject.h"
+#include "platform/render/MeshRenderer.h"
 #include "rooms/AnimatorPose.h"
 #include "rooms/DoorsTransform.h"
 #include "rooms/DoubleDoors.h"
@@ -33,8 +34,11 @@ void House::BuildKitchen() {
     Shell(room, {TexturePatterns::Stripes(Hex(0xfdf3d8), Hex(0xf6e2b8), 10, 128), {5, 2},
                  TexturePatterns::Checks(Hex(0xf6dcb8), Hex(0xe4ac86), 8, 128), {3, 2.25f}, Hex(0xe9b98a)});
 
-    auto cabinet = Mat("cabinet", Hex(0x9fd8c4), 0.2f);
-    auto cabinetDoor = Mat("cabinet_door", Hex(0xb4e3d2), 0.2f);
+    // The store's two furniture colours: the wood of the table and chairs, the cupboards' paint.
+    furn = Mat("table_wood", Color::White(), 0.15f, TexturePatterns::WoodPlanks(Hex(0xe3b27a), Hex(0xc98e58), 4, 64), {1, 1});
+    furnBox = Mat("cabinet", Hex(0x9fd8c4), 0.2f);
+    auto cabinet = furnBox;
+    auto cabinetDoor = furnBox;
     auto top = Mat("counter_top", Hex(0xfaf4ea), 0.15f);
     auto gold = Mat("handle", Hex(0xf2c14e), 0.4f);
 
@@ -98,12 +102,12 @@ void House::BuildKitchen() {
         kitchen->Door();
     });
 
-    // Tableware on the counter: the plate stack and the cups each rattle on their own when tapped.
+    // Tableware on the counter: the plate stack and the cups each rattle on their own when tapped;
+    // a bought stack takes the plates' place and their rattle.
     GameObject* plates = Group(room, "Plates", {-2.2f, 0.92f, kBackZ + 0.32f});
-    auto plate = Mat("plate", Hex(0xfffdf8), 0.3f);
-    auto plateBlue = Mat("plate_blue", Hex(0xa9d2f2), 0.3f);
-    for (int k = 0; k < 5; ++k)
-        Cyl(plates, "Plate" + std::to_string(k), 0.19f, 0.025f, k % 2 ? plateBlue : plate, {0, 0.015f + 0.027f * float(k), 0});
+    GameObject* plateModels = Group(plates, "PlatesModels", {});
+    GameObject* defaultPlates = PlateStack(plateModels, {"DefaultPlates", Hex(0xa9d2f2)});
+    StoreSlot(StoreRoom::Kitchen, "plates", plateModels, defaultPlates);
     Wobble(plates, "Rattle", 0.6f, {0, 0, 1}, 6, 0.02f);
     auto* platesWare = plates->AddComponent<Tableware>();
     Tap(plates, {0.42f, 0.2f, 0.4f}, {0, 0.08f, 0}, [kitchen, platesWare] { kitchen->TableWare(platesWare); });
@@ -142,12 +146,7 @@ void House::BuildKitchen() {
     }
 
     Window(room, -0.72f, 1.68f, 0.8f, 0.66f, Hex(0xfbd2d7), Hex(0xfff4f4));
-    GameObject* herbs = Plant(room, "Plant", {-0.4f, 0.92f, kBackZ + 0.3f}, 0.55f);
-    GameObject* fly = parts.muhaFly = Group(herbs, "MuhaFly", {0.05f, 0.55f, 0.05f});
-    Ball(fly, "Body", {0.02f, 0.015f, 0.015f}, Mat("fly", Hex(0x4a4458), 0.2f), {});
-    Ball(fly, "WingL", {0.018f, 0.004f, 0.012f}, Mat("wing", Color(0.9f, 0.95f, 1, 0.7f), 0.3f), {0.012f, 0.014f, 0});
-    Ball(fly, "WingR", {0.018f, 0.004f, 0.012f}, Mat("wing", Color(0.9f, 0.95f, 1, 0.7f), 0.3f), {-0.012f, 0.014f, 0});
-    kitchen->MuhaFly = fly;
+    StoreSlot(StoreRoom::Kitchen, "otherObjects", room);
 
     // The big cupboard on the left: a tap on a door opens or shuts it, a tap on the body shuts both.
     GameObject* cup = Group(room, "KitchenMainCupboard", {2.35f, 0, kBackZ + 0.3f});
@@ -223,27 +222,34 @@ void House::BuildKitchen() {
     }
     parts.doubleDoors = dd->AddComponent<DoubleDoors>();
 
-    // The table and chair by the pet.
-    auto wood = Mat("table_wood", Color::White(), 0.15f,
-                    TexturePatterns::WoodPlanks(Hex(0xe3b27a), Hex(0xc98e58), 4, 64), {1, 1});
+    // The table and chair by the pet. Whichever table or chair the store puts there, the dish,
+    // the vase and the pet's seat stay where they are.
     GameObject* table = Group(room, "Table", {1.45f, 0, -0.55f});
-    Cyl(table, "Top", 0.55f, 0.06f, wood, {0, 0.74f, 0});
-    Cyl(table, "Cloth", 0.45f, 0.01f, Mat("cloth", Color::White(), 0.1f, TexturePatterns::Checks(Hex(0xfff6f0), Hex(0xf7a9a8), 6, 64), {2, 2}),
+    GameObject* tables = Group(table, "Tables", {});
+    GameObject* defaultTable = Group(tables, "DefaultTable", {});
+    Cyl(defaultTable, "Top", 0.55f, 0.06f, furn, {0, 0.74f, 0});
+    Cyl(defaultTable, "Cloth", 0.45f, 0.01f,
+        Mat("cloth", Color::White(), 0.1f, TexturePatterns::Checks(Hex(0xfff6f0), Hex(0xf7a9a8), 6, 64), {2, 2}),
         {0, 0.77f + kDecal, 0});
-    Cyl(table, "Leg", 0.06f, 0.72f, wood, {0, 0.36f, 0});
-    Cyl(table, "Foot", 0.28f, 0.04f, wood, {0, 0.02f, 0});
+    Cyl(defaultTable, "Leg", 0.06f, 0.72f, furn, {0, 0.36f, 0});
+    Cyl(defaultTable, "Foot", 0.28f, 0.04f, furn, {0, 0.02f, 0});
+    StoreSlot(StoreRoom::Kitchen, "tables", tables, defaultTable);
     parts.foodPoint = Marker(table, "FoodPoint", {-0.25f, 0.78f, 0.1f});
     Cyl(table, "Vase", 0.05f, 0.14f, Mat("vase", Hex(0x9ec9f0), 0.4f), {0.2f, 0.84f, -0.15f});
     Ball(table, "Flower", {0.06f, 0.06f, 0.06f}, Mat("flower", Hex(0xffb3c7), 0.3f), {0.2f, 0.95f, -0.15f});
     parts.kitchenSeat = {0.75f, 0, -0.3f};
     GameObject* chair = Group(room, "Chair", {2.2f, 0, -0.5f}, {0, -90, 0});
+    GameObject* chairs = Group(chair, "Chairs", {});
+    GameObject* defaultChair = Group(chairs, "DefaultChair", {});
     auto chairMat = Mat("chair", Hex(0xf7b6b0), 0.25f);
-    Block(chair, "Seat", {0.46f, 0.07f, 0.44f}, chairMat, {0, 0.46f, 0});
-    Block(chair, "Back", {0.46f, 0.5f, 0.06f}, chairMat, {0, 0.74f, -0.2f}, {}, 0.03f);
+    Block(defaultChair, "Seat", {0.46f, 0.07f, 0.44f}, chairMat, {0, 0.46f, 0});
+    Block(defaultChair, "Back", {0.46f, 0.5f, 0.06f}, chairMat, {0, 0.74f, -0.2f}, {}, 0.03f);
     for (int k = 0; k < 4; ++k)
-        Cyl(chair, "Leg" + std::to_string(k), 0.025f, 0.44f, chairMat,
+        Cyl(defaultChair, "Leg" + std::to_string(k), 0.025f, 0.44f, furn,
             {k % 2 ? 0.18f : -0.18f, 0.22f, k / 2 ? 0.17f : -0.17f});
-    Block(chair, "Cushion", {0.4f, 0.05f, 0.38f}, Mat("cushion", Hex(0xfff0a8), 0.3f), {0, 0.515f, 0.01f}, {}, 0.025f);
+    Block(defaultChair, "Cushion", {0.4f, 0.05f, 0.38f}, Mat("cushion", Hex(0xfff0a8), 0.3f), {0, 0.515f, 0.01f}, {},
+          0.025f);
+    StoreSlot(StoreRoom::Kitchen, "chairs", chairs, defaultChair);
 
     // The toy mouse squeaks and hops.
     GameObject* mouse = Group(room, "ToyMouse", {-1.1f, 0, 0.55f}, {0, 20, 0});
@@ -263,6 +269,89 @@ void House::BuildKitchen() {
     });
 
     parts.kitchenDoor = SideDoor(room, -1, -1.75f, Hex(0xf6c89f), [kitchen] { kitchen->Door(); });
+    StoreRoomLook(StoreRoom::Kitchen, room);
+}
+
+// ---- the kitchen's store models
+
+GameObject* House::ChairRound(GameObject* parent, const StoreLook& look) {
+    GameObject* chair = Group(parent, look.name, {});
+    auto seat = Mat(look.name + "_seat", look.color, 0.3f);
+    Cyl(chair, "Seat", 0.24f, 0.07f, seat, {0, 0.47f, 0});
+    Block(chair, "Back", {0.42f, 0.22f, 0.05f}, seat, {0, 0.8f, -0.2f}, {-8, 0, 0}, 0.025f);
+    for (int k = 0; k < 2; ++k) Cyl(chair, "Post" + std::to_string(k), 0.02f, 0.34f, furn, {k ? 0.16f : -0.16f, 0.64f, -0.2f});
+    for (int k = 0; k < 4; ++k)
+        Cyl(chair, "Leg" + std::to_string(k), 0.025f, 0.45f, furn, {k % 2 ? 0.15f : -0.15f, 0.22f, k / 2 ? 0.15f : -0.15f});
+    return chair;
+}
+
+GameObject* House::ChairTall(GameObject* parent, const StoreLook& look) {
+    GameObject* chair = Group(parent, look.name, {});
+    auto paint = Mat(look.name + "_paint", look.color, 0.3f);
+    Block(chair, "Seat", {0.46f, 0.08f, 0.44f}, furn, {0, 0.46f, 0});
+    Block(chair, "Back", {0.46f, 0.8f, 0.06f}, paint, {0, 0.9f, -0.2f}, {}, 0.04f);
+    Block(chair, "Cushion", {0.42f, 0.06f, 0.4f}, paint, {0, 0.52f, 0.01f}, {}, 0.03f);
+    for (int k = 0; k < 4; ++k)
+        Cyl(chair, "Leg" + std::to_string(k), 0.028f, 0.44f, furn, {k % 2 ? 0.19f : -0.19f, 0.22f, k / 2 ? 0.18f : -0.18f});
+    return chair;
+}
+
+GameObject* House::TableSquare(GameObject* parent, const StoreLook& look) {
+    GameObject* table = Group(parent, look.name, {});
+    Block(table, "Top", {1.0f, 0.06f, 1.0f}, furn, {0, 0.74f, 0}, {}, 0.02f);
+    Block(table, "Cloth", {0.8f, 0.01f, 0.8f}, Mat(look.name + "_cloth", look.color, 0.1f), {0, 0.775f, 0}, {}, 0.004f);
+    for (int k = 0; k < 4; ++k)
+        Block(table, "Leg" + std::to_string(k), {0.07f, 0.72f, 0.07f}, furn, {k % 2 ? 0.42f : -0.42f, 0.36f, k / 2 ? 0.42f : -0.42f});
+    return table;
+}
+
+GameObject* House::TableLong(GameObject* parent, const StoreLook& look) {
+    GameObject* table = Group(parent, look.name, {});
+    Part(table, "Top", m.Cylinder(1, 0.06f, 40), furn, {0, 0.74f, 0}, {}, {0.75f, 1, 0.5f});
+    Part(table, "Runner", m.Cylinder(1, 0.01f, 40), Mat(look.name + "_runner", look.color, 0.1f), {0, 0.775f, 0}, {},
+         {0.6f, 1, 0.32f});
+    for (int k = 0; k < 2; ++k) {
+        Cyl(table, "Leg" + std::to_string(k), 0.05f, 0.72f, furn, {k ? 0.42f : -0.42f, 0.36f, 0});
+        Block(table, "Foot" + std::to_string(k), {0.1f, 0.05f, 0.6f}, furn, {k ? 0.42f : -0.42f, 0.025f, 0}, {}, 0.02f);
+    }
+    return table;
+}
+
+GameObject* House::PlateStack(GameObject* parent, const StoreLook& look) {
+    GameObject* stack = Group(parent, look.name, {});
+    auto plate = Mat("plate", Hex(0xfffdf8), 0.3f);
+    auto tint = Mat(look.name + "_plate", look.color, 0.3f);
+    for (int k = 0; k < 5; ++k)
+        Cyl(stack, "Plate" + std::to_string(k), 0.19f, 0.025f, k % 2 ? tint : plate, {0, 0.015f + 0.027f * float(k), 0});
+    return stack;
+}
+
+// The herb pot on the counter with its fly.
+GameObject* House::KitchenPlant(GameObject* parent, const StoreLook&) {
+    GameObject* herbs = Plant(parent, "Plant", {-0.4f, 0.92f, kBackZ + 0.3f}, 0.55f);
+    GameObject* fly = parts.muhaFly = Group(herbs, "MuhaFly", {0.05f, 0.55f, 0.05f});
+    Ball(fly, "Body", {0.02f, 0.015f, 0.015f}, Mat("fly", Hex(0x4a4458), 0.2f), {});
+    Ball(fly, "WingL", {0.018f, 0.004f, 0.012f}, Mat("wing", Color(0.9f, 0.95f, 1, 0.7f), 0.3f), {0.012f, 0.014f, 0});
+    Ball(fly, "WingR", {0.018f, 0.004f, 0.012f}, Mat("wing", Color(0.9f, 0.95f, 1, 0.7f), 0.3f), {-0.012f, 0.014f, 0});
+    if (parts.kitchenScript) parts.kitchenScript->MuhaFly = fly;
+    return herbs;
+}
+
+GameObject* House::RugRound(GameObject* parent, const StoreLook& look) {
+    return Rug(parent, look.name, {-0.2f, 0, -0.1f}, {1.0f, 1, 0.55f},
+               TexturePatterns::Dots(Lerp(look.color, Color::White(), 0.6f), look.color, 5, 0.25f, 64), look.color);
+}
+
+// A round clock on the wall between the window and the balcony doors.
+GameObject* House::WallClock(GameObject* parent, const StoreLook& look) {
+    GameObject* clock = Group(parent, look.name, {0.2f, 1.7f, kBackZ});
+    Part(clock, "Rim", m.Cylinder(0.24f, 0.05f, 40), Mat(look.name + "_rim", look.color, 0.3f), {0, 0, 0.025f}, {90, 0, 0});
+    Part(clock, "Face", m.Cylinder(0.2f, 0.01f, 40), Mat("clock_face", Hex(0xfffdf6), 0.1f), {0, 0, 0.055f}, {90, 0, 0});
+    auto hand = Mat("clock_hand", Hex(0x4a4458), 0.2f);
+    Block(clock, "HourHand", {0.025f, 0.11f, 0.01f}, hand, {0.03f, 0.04f, 0.065f}, {0, 0, -40}, 0.005f);
+    Block(clock, "MinuteHand", {0.02f, 0.16f, 0.01f}, hand, {-0.02f, 0.07f, 0.07f}, {0, 0, 15}, 0.005f);
+    Ball(clock, "Pin", {0.02f, 0.02f, 0.01f}, Mat("clock_pin", Hex(0xf2c14e), 0.4f), {0, 0, 0.075f});
+    return clock;
 }
 
 }  // namespace wumple::house

@@ -8,9 +8,14 @@
 #include "scenes/AlbumBuilder.h"
 #include "scenes/MoodBuilder.h"
 #include "scenes/RewardsBuilder.h"
+#include "scenes/StoreBuilder.h"
 #include "scenes/ToiletBuilder.h"
 #include "scenes/TouchBuilder.h"
 #include "store/ScoreCoinsMain.h"
+#include "store/StoreSaveLoad_Bathroom.h"
+#include "store/StoreSaveLoad_Kitchen.h"
+#include "store/StoreSaveLoad_bedroom.h"
+#include "store/StoreSaveLoad_livRoom.h"
 
 #include <string>
 
@@ -409,6 +414,15 @@ void WireSaves(Core& c) {
     all.Add(c.agePlayer, &AgePlayer::SavePrefsAgePlayer, "SavePrefsAgePlayer");
     all.Add(c.wumple, &Wumple::SavePrefsWumple, "SavePrefsWumple");
     all.Add(c.timeGame, &TimeGame::SavePrefsTimeGame, "SavePrefsTimeGame");
+    // The store before the wallet: a purchase's price and its bought flag go in the same flush.
+    if (auto* k = dynamic_cast<StoreSaveLoad_Kitchen*>(c.storeSaves[0]))
+        all.Add(k, &StoreSaveLoad_Kitchen::SavePrefsStoreKitchen, "SavePrefsStoreKitchen");
+    if (auto* b = dynamic_cast<StoreSaveLoad_Bathroom*>(c.storeSaves[1]))
+        all.Add(b, &StoreSaveLoad_Bathroom::SavePrefsStoreBathroom, "SavePrefsStoreBathroom");
+    if (auto* d = dynamic_cast<StoreSaveLoad_bedroom*>(c.storeSaves[2]))
+        all.Add(d, &StoreSaveLoad_bedroom::SavePrefsStoreBedroom, "SavePrefsStoreBedroom");
+    if (auto* l = dynamic_cast<StoreSaveLoad_livRoom*>(c.storeSaves[3]))
+        all.Add(l, &StoreSaveLoad_livRoom::SavePrefsStoreLivRoom, "SavePrefsStoreLivRoom");
     all.Add(c.wallet, &ScoreCoinsMain::SavePrefsScore, "SavePrefsScore");
     all.Add(c.bedroom, &Bedroom::SavePrefsBedroom, "SavePrefsBedroom");
     all.Add(c.tutorialPrefs, &TutorialPrefs::SavePrefs, "SavePrefs");
@@ -420,6 +434,7 @@ void WireSaves(Core& c) {
 
 void BuildMainScene(Scene& scene, const GameConfig& config) {
     const MainTuning tuning = config.main ? *config.main : ShippedTuning();
+    const StoreCatalogue catalogue = config.store ? *config.store : ShippedStoreCatalogue();
     std::shared_ptr<GameAssets> assets = config.assets ? config.assets : std::make_shared<GameAssets>();
     Kit& kit = *assets;
     BuildCameraAndLight(scene);
@@ -432,7 +447,7 @@ void BuildMainScene(Scene& scene, const GameConfig& config) {
     BuildGift(scene, kit, core);
     HouseParts house = BuildHouse(scene, kit.meshes, kit.sounds, *kit.icons,
                {core.agePlayer, core.wumple, core.bedroom, core.amounts, core.tutorial, core.agePlayer->tutorialObject,
-                core.menus, core.gameSound, core.music, core.emotions, core.canvas});
+                core.menus, core.gameSound, core.music, core.emotions, core.canvas, &catalogue});
     BuildRewardMenuProgress(scene, kit, core, house.ageRewardPanel);
     BuildRewards(scene, kit, core, house, tuning);
     BuildAlbum(scene, assets, core, house, tuning);
@@ -440,10 +455,12 @@ void BuildMainScene(Scene& scene, const GameConfig& config) {
     BuildBath(scene, kit, core);
     BuildToilet(scene, kit, core, house, tuning.timeToKaka);
     BuildHospitalStay(scene, kit, core, house, tuning);
+    BuildStoreCore(scene, core);
     WireSaves(core);
     // After the others' saves: the food slots append theirs last.
     BuildFeeding(scene, kit, core, house);
     BuildTouch(scene, kit, core, house, tuning);
+    BuildStore(scene, kit, core, house, catalogue);
     // The panels that cover the house are drawn over every menu, whichever builder made it.
     for (GameObject* panel : {house.ageRewardPanel, core.ageReward ? core.ageReward->openGiftObj : nullptr, house.photoAlbum})
         if (panel) panel->SetAsLastSibling();

@@ -15,8 +15,14 @@
 
 namespace wumple {
 
-GameAssets::GameAssets() : icons(content::IconPainter::BuildAtlas(64)) {
-    sounds.PreloadAll(std::max(1u, std::thread::hardware_concurrency()));
+GameAssets::GameAssets(std::atomic<float>* progress) : icons(content::IconPainter::BuildAtlas(64)) {
+    // The icons are quick; the sounds are most of the work.
+    constexpr float kIcons = 0.1f;
+    if (progress) progress->store(kIcons);
+    sounds.PreloadAll(std::max(1u, std::thread::hardware_concurrency()), [progress](std::size_t made, std::size_t of) {
+        if (progress && of) progress->store(kIcons + (1 - kIcons) * float(made) / float(of));
+    });
+    if (progress) progress->store(1);
 }
 GameAssets::~GameAssets() = default;
 

@@ -53,6 +53,8 @@ class Kaka;
 class HospitalMove;
 class GardrobeHats;
 class AgeReward;
+class StoreMain;
+class StoreSaveLoad;
 
 namespace main_scene {
 
@@ -92,6 +94,8 @@ struct Core {
     HospitalMove* hospital = nullptr;
     GardrobeHats* gardrobeHats = nullptr;  // the stage wardrobe, when the scene shows it
     AgeReward* ageReward = nullptr;
+    StoreMain* storeMain = nullptr;
+    StoreSaveLoad* storeSaves[4] = {};  // kitchen, bathroom, bedroom, living room
 };
 
 // The pig of a growing stage (2 .. the last), as the scene and the album's pictures show it.

@@ -4,6 +4,7 @@
 #include "platform/scene/SceneManager.h"
 #include "scenes/DemoScene.h"
 #include "scenes/MainScene.h"
+#include "scenes/StoreBuilder.h"
 
 namespace wumple {
 
@@ -14,6 +15,11 @@ bool LoadGameConfig(const std::string& tuningFile, GameConfig& config, std::stri
     if (!table) return false;
     auto main = ReadMainTuning(*table, source, error);
     if (!main) return false;
+    auto storeTable = platform::ParseDataText(std::string(ShippedStoreText()), kShippedStoreName, error);
+    if (!storeTable) return false;
+    auto store = ReadStoreCatalogue(*storeTable, kShippedStoreName, main_scene::CatalogueNamesOfTheGame(), error);
+    if (!store) return false;
+    config.store = std::move(store);
     config.tuning = std::move(*table);
     config.tuningSource = source;
     config.main = std::move(main);

@@ -8,6 +8,7 @@
 
 #include "scenes/GameAssets.h"
 #include "scenes/MainTuning.h"
+#include "scenes/StoreCatalogue.h"
 
 namespace wumple::platform {
 class SceneManager;
@@ -22,11 +23,14 @@ struct GameConfig {
     std::string tuningSource;
     // The main scene's values, checked; empty means the shipped ones.
     std::optional<MainTuning> main;
+    // The store's catalogue, checked; empty means the shipped one.
+    std::optional<StoreCatalogue> store;
     // Shared by every scene build; made on first use when empty.
     std::shared_ptr<GameAssets> assets;
 };
 
-// Reads and checks the tuning: tuningFile, or the shipped tuning when it is empty. False with
+// Reads and checks the tuning (tuningFile, or the shipped tuning when it is empty) and the store's
+// catalogue. False with
 // error = "FILE:LINE: what is wrong"; the game must not start then.
 bool LoadGameConfig(const std::string& tuningFile, GameConfig& config, std::string& error);
 

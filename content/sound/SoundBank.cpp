@@ -42,14 +42,18 @@ platform::AudioClipPtr SoundBank::Get(std::string_view name) {
     return clip;
 }
 
-void SoundBank::PreloadAll(unsigned threads) {
+void SoundBank::PreloadAll(unsigned threads, const std::function<void(std::size_t, std::size_t)>& onMade) {
     std::vector<const SoundRecipe*> todo;
     for (const SoundRecipe& r : SoundRecipes())
         if (cache_.find(r.name) == cache_.end()) todo.push_back(&r);
     std::vector<platform::AudioClipPtr> made(todo.size());
-    std::atomic<std::size_t> next{0};
+    std::atomic<std::size_t> next{0}, done{0};
     auto work = [&] {
-        for (std::size_t i; (i = next.fetch_add(1)) < todo.size();) made[i] = Render(*todo[i], rate_);
+        for (std::size_t i; (i = next.fetch_add(1)) < todo.size();) {
+            made[i] = Render(*todo[i], rate_);
+            const std::size_t n = done.fetch_add(1) + 1;
+            if (onMade) onMade(n, todo.size());
+        }
     };
     std::vector<std::thread> pool;
     for (unsigned t = 1; t < std::max(1u, threads); ++t) pool.emplace_back(work);

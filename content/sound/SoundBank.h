@@ -2,6 +2,8 @@
 // asked for and kept. Unknown names get a short soft blip, so a typo is heard, not a crash.
 #pragma once
 
+#include <functional>
+
 #include <map>
 #include <string>
 #include <string_view>
@@ -19,8 +21,9 @@ public:
     platform::AudioClipPtr Get(std::string_view name);
     platform::AudioClipPtr Blip();
     // Synthesizes every sound not made yet, spread over up to `threads` threads (each recipe is
-    // independent); the bank itself is only touched on the calling thread.
-    void PreloadAll(unsigned threads);
+    // independent); the bank itself is only touched on the calling thread. onMade, if set, is
+    // told (from the worker threads) how many of how many are done, for a loading bar.
+    void PreloadAll(unsigned threads, const std::function<void(std::size_t made, std::size_t of)>& onMade = {});
     bool Has(std::string_view name) const;
     // Made to loop seamlessly (ambient sources, crying, music).
     bool IsLoop(std::string_view name) const;

@@ -416,6 +416,187 @@ void StarIcon(Canvas& c) {
     Shine(c, {24, 24}, {4, 2.5f}, -30);
 }
 
+
+// ---- the store's icons: its bag, the check mark, the foods it sells and its furniture
+
+void Bag(Canvas& c) {
+    c.Arc({32, 24}, 11, 180, 360, 4, C(0x8a5a3c));
+    c.RoundedRect({10, 22}, {54, 58}, 7, Soft(C(0xff8fb0), 22, 58));
+    c.Circle({24, 26}, 2.5f, C(0x8a5a3c));
+    c.Circle({40, 26}, 2.5f, C(0x8a5a3c));
+    Heart(c, {32, 42}, 18, C(0xfff3c4));
+}
+
+void Check(Canvas& c) {
+    c.Circle({32, 32}, 28, Soft(C(0x5cc98a), 4, 60));
+    NoOutline(c, [&] { c.Polyline({{18, 33}, {28, 43}, {46, 22}}, 7, C(0xffffff)); });
+}
+
+void Donut(Canvas& c) {
+    c.FillSdf({4, 10}, {60, 56}, [](Vec2 u) { return std::max(Canvas::EllipseSdf(u, {32, 34}, {27, 21}), -Canvas::EllipseSdf(u, {32, 33}, {8, 6})); },
+              Soft(C(0xe7a65a), 12, 56));
+    c.FillSdf({8, 12}, {56, 46}, [](Vec2 u) { return std::max(Canvas::EllipseSdf(u, {32, 30}, {23, 16}), -Canvas::EllipseSdf(u, {32, 31}, {10, 7})); },
+              Soft(C(0xff7fae), 14, 46));
+    NoOutline(c, [&] {
+        const Color sprinkles[] = {C(0xfff3c4), C(0x8fd3ff), C(0xb5f28f)};
+        for (int k = 0; k < 7; ++k) {
+            const float a = float(k) * 0.9f;
+            c.Line({32 + 16 * std::cos(a), 30 + 11 * std::sin(a)}, {34 + 16 * std::cos(a), 31 + 11 * std::sin(a)}, 2.5f, sprinkles[k % 3]);
+        }
+    });
+}
+
+void Burger(Canvas& c) {
+    c.Ellipse({32, 22}, {25, 14}, Soft(C(0xf2b25c), 8, 36));
+    c.RoundedRect({8, 32}, {56, 38}, 3, C(0x7cc86c));
+    c.RoundedRect({9, 37}, {55, 45}, 4, C(0x8a4a32));
+    c.RoundedRect({8, 44}, {56, 48}, 2, C(0xffd24a));
+    c.RoundedRect({10, 47}, {54, 57}, 5, Soft(C(0xe8a24e), 47, 57));
+    NoOutline(c, [&] {
+        for (auto p : {Vec2{24, 17}, Vec2{33, 14}, Vec2{40, 19}}) c.Ellipse(p, {2, 1.2f}, C(0xfff6e0));
+    });
+}
+
+void Pizza(Canvas& c) {
+    c.Polygon({{8, 14}, {56, 14}, {32, 60}}, Soft(C(0xffd06a), 14, 60));
+    c.RoundedRect({5, 8}, {59, 17}, 4.5f, Soft(C(0xd98a3c), 8, 17));
+    for (auto p : {Vec2{25, 24}, Vec2{39, 25}, Vec2{32, 38}}) c.Circle(p, 5, C(0xe2574c));
+    NoOutline(c, [&] { c.Circle({30, 47}, 2, C(0x7cc86c)); });
+}
+
+void Raspberry(Canvas& c) {
+    c.Ellipse({38, 12}, {9, 4}, C(0x7cc86c), -20);
+    for (int row = 0; row < 4; ++row)
+        for (int k = 0; k <= 3 - row / 2; ++k) {
+            const float x = 32 + (float(k) - (3 - row / 2) * 0.5f) * 11;
+            c.Circle({x, 22 + row * 10.0f}, 6.5f, Soft(C(0xe8476a), 16 + row * 10.0f, 28 + row * 10.0f));
+        }
+}
+
+void Chair(Canvas& c) {
+    c.RoundedRect({16, 6}, {48, 34}, 5, Soft(C(0xf7a9a0), 6, 34));
+    c.RoundedRect({10, 32}, {54, 40}, 3, Soft(C(0xe3b27a), 32, 40));
+    c.Line({16, 40}, {14, 60}, 4, C(0xa8744f));
+    c.Line({48, 40}, {50, 60}, 4, C(0xa8744f));
+}
+
+void Table(Canvas& c) {
+    c.Ellipse({32, 24}, {28, 9}, Soft(C(0xe3b27a), 15, 33));
+    c.RoundedRect({28, 30}, {36, 54}, 2, C(0xa8744f));
+    c.Ellipse({32, 56}, {14, 4}, C(0xa8744f));
+    c.Ellipse({24, 18}, {7, 3}, C(0xffffff));
+}
+
+void Plate(Canvas& c) {
+    c.Ellipse({32, 34}, {27, 20}, Soft(C(0xfdfbf7), 14, 54, 0.1f));
+    c.Ellipse({32, 33}, {17, 12}, C(0xa9d2f2));
+    Shine(c, {22, 28}, {4, 2});
+}
+
+void PlantIcon(Canvas& c) {
+    c.Ellipse({22, 22}, {9, 15}, Soft(C(0x7cc47a), 8, 36), -25);
+    c.Ellipse({42, 22}, {9, 15}, Soft(C(0x5fae6a), 8, 36), 25);
+    c.Ellipse({32, 16}, {8, 14}, Soft(C(0x8fd68a), 2, 30));
+    c.Polygon({{16, 36}, {48, 36}, {44, 60}, {20, 60}}, Soft(C(0xe59a6a), 36, 60));
+}
+
+void Carpet(Canvas& c) {
+    c.Ellipse({32, 36}, {28, 16}, Soft(C(0xf7a9c4), 20, 52));
+    c.Ellipse({32, 36}, {18, 10}, C(0xffe3ea));
+    c.Ellipse({32, 36}, {8, 4}, C(0xf7a9c4));
+}
+
+void ClockIcon(Canvas& c) {
+    c.Circle({32, 32}, 27, Soft(C(0x8fd0b0), 5, 59));
+    c.Circle({32, 32}, 21, C(0xfffdf6));
+    c.Line({32, 32}, {32, 18}, 3.5f, Ink);
+    c.Line({32, 32}, {42, 37}, 3.5f, Ink);
+}
+
+void PictureIcon(Canvas& c) {
+    c.RoundedRect({6, 10}, {58, 54}, 3, Soft(C(0xe3b27a), 10, 54));
+    c.RoundedRect({12, 16}, {52, 48}, 2, Paint::Linear({0, 16}, C(0xbfeaff), {0, 48}, C(0x3f8fc9)));
+    NoOutline(c, [&] {
+        c.Circle({22, 25}, 4, C(0xffe08a));
+        c.Polygon({{12, 48}, {28, 32}, {40, 48}}, C(0x86cf7a));
+    });
+}
+
+void Towel(Canvas& c) {
+    c.Line({8, 12}, {56, 12}, 4, C(0xc9d2dc));
+    c.RoundedRect({16, 12}, {48, 58}, 4, Soft(C(0xf7a9c4), 12, 58));
+    c.RoundedRect({16, 44}, {48, 49}, 1, C(0xffffff));
+}
+
+void LusterIcon(Canvas& c) {
+    c.Line({32, 2}, {32, 18}, 3, C(0xc9a227));
+    c.Ellipse({32, 26}, {24, 8}, Soft(C(0xf2c14e), 18, 34));
+    for (float x : {14.0f, 26.0f, 38.0f, 50.0f}) c.Ellipse({x, 40}, {5, 8}, Soft(C(0xfff3c4), 32, 48, 0.5f));
+}
+
+void FlowerIcon(Canvas& c) {
+    c.Line({32, 34}, {32, 50}, 3.5f, C(0x6cbf6a));
+    for (int k = 0; k < 6; ++k) {
+        const float a = float(k) * kPi / 3;
+        c.Circle({32 + 10 * std::cos(a), 22 + 10 * std::sin(a)}, 7, C(0xff8fb8));
+    }
+    c.Circle({32, 22}, 6, C(0xffd24a));
+    c.Polygon({{20, 48}, {44, 48}, {41, 60}, {23, 60}}, Soft(C(0xe58a5c), 48, 60));
+}
+
+void Toy(Canvas& c) {
+    c.Line({32, 4}, {32, 12}, 2.5f, C(0x9aa6b2));
+    c.Circle({32, 4}, 3, C(0xf2775f));
+    c.RoundedRect({18, 10}, {46, 28}, 5, Soft(C(0xdfe6ec), 10, 28));
+    NoOutline(c, [&] {
+        c.Circle({26, 19}, 3, C(0xffd24a));
+        c.Circle({38, 19}, 3, C(0xffd24a));
+    });
+    c.RoundedRect({16, 30}, {48, 52}, 5, Soft(C(0x8fc9e8), 30, 52));
+    c.RoundedRect({20, 52}, {28, 60}, 2, C(0xdfe6ec));
+    c.RoundedRect({36, 52}, {44, 60}, 2, C(0xdfe6ec));
+}
+
+void LampIcon(Canvas& c) {
+    c.Polygon({{20, 8}, {44, 8}, {52, 30}, {12, 30}}, Soft(C(0xffe7a0), 8, 30, 0.5f));
+    c.Line({32, 30}, {32, 52}, 4, C(0xb9a5f0));
+    c.Ellipse({32, 56}, {14, 5}, C(0xb9a5f0));
+}
+
+void AquariumIcon(Canvas& c) {
+    c.RoundedRect({6, 12}, {58, 52}, 5, Paint::Linear({0, 12}, C(0xcff3ff), {0, 52}, C(0x6ec6e6)));
+    c.Ellipse({30, 32}, {10, 6}, C(0xf59a4a));
+    c.Polygon({{40, 32}, {48, 26}, {48, 38}}, C(0xf59a4a));
+    NoOutline(c, [&] { c.Circle({26, 31}, 1.5f, Ink); });
+    c.RoundedRect({4, 50}, {60, 58}, 3, C(0xb9a5f0));
+}
+
+void FishFeed(Canvas& c) {
+    c.RoundedRect({18, 8}, {46, 16}, 3, C(0xf2775f));
+    c.RoundedRect({16, 14}, {48, 58}, 5, Soft(C(0x8fc9e8), 14, 58));
+    c.Ellipse({32, 36}, {9, 5}, C(0xf59a4a));
+}
+
+void Train(Canvas& c) {
+    c.RoundedRect({8, 20}, {28, 46}, 3, Soft(C(0xf2775f), 20, 46));
+    c.RoundedRect({26, 28}, {56, 46}, 8, Soft(C(0x8fc9e8), 28, 46));
+    c.RoundedRect({44, 16}, {52, 30}, 2, C(0xf2775f));
+    for (float x : {16.0f, 36.0f, 50.0f}) c.Circle({x, 50}, 6, C(0x4a4458));
+}
+
+void Tv(Canvas& c) {
+    c.Line({24, 4}, {32, 12}, 2.5f, C(0x4a4458));
+    c.Line({40, 4}, {32, 12}, 2.5f, C(0x4a4458));
+    c.RoundedRect({6, 12}, {58, 50}, 6, C(0x4a4458));
+    c.RoundedRect({11, 17}, {53, 45}, 3, Paint::Linear({0, 17}, C(0x8fd3ff), {0, 45}, C(0x5a7fc9)));
+    c.RoundedRect({22, 50}, {42, 56}, 2, C(0x4a4458));
+}
+
+void PillowIcon(Canvas& c) {
+    c.RoundedRect({8, 16}, {56, 50}, 14, Soft(C(0xff8fb0), 16, 50));
+    Heart(c, {32, 33}, 16, C(0xfff3c4));
+}
+
 using Painter = std::function<void(Canvas&)>;
 
 IconPainterMap MakePainters() {
@@ -453,6 +634,29 @@ IconPainterMap MakePainters() {
         {"cloud", Cloud},
         {"lock", Lock},
         {"gift", Gift},
+        {"store", Bag},
+        {"check", Check},
+        {"donut", Donut},
+        {"burger", Burger},
+        {"pizza", Pizza},
+        {"raspberry", Raspberry},
+        {"chair", Chair},
+        {"table", Table},
+        {"plate", Plate},
+        {"plant", PlantIcon},
+        {"carpet", Carpet},
+        {"clock", ClockIcon},
+        {"picture", PictureIcon},
+        {"towel", Towel},
+        {"luster", LusterIcon},
+        {"flower", FlowerIcon},
+        {"toy", Toy},
+        {"lamp", LampIcon},
+        {"aquarium", AquariumIcon},
+        {"fishfeed", FishFeed},
+        {"train", Train},
+        {"tv", Tv},
+        {"pillow", PillowIcon},
     };
     AddHatIcons(painters);
     return painters;

@@ -22,13 +22,18 @@ Component* Console::Resolve(std::string_view target, std::string& error) const {
     if (auto colon = target.rfind(':'); colon != std::string_view::npos) {
         std::string_view objPath = target.substr(0, colon);
         std::string_view type = target.substr(colon + 1);
-        GameObject* obj = scene_.Find(objPath);
-        if (!obj) {
+        // A bare name may be shared (a store button and the piece it sells): the first object of
+        // that name that has the type answers.
+        std::vector<GameObject*> objects;
+        if (objPath.find('/') == std::string_view::npos) objects = scene_.FindAll(objPath);
+        if (GameObject* byPath = objects.empty() ? scene_.Find(objPath) : nullptr) objects.push_back(byPath);
+        if (objects.empty()) {
             error = "no object '" + std::string(objPath) + "'";
             return nullptr;
         }
-        for (auto& c : obj->components())
-            if (!c->isDestroyed() && c->TypeName() == type) return c.get();
+        for (GameObject* obj : objects)
+            for (auto& c : obj->components())
+                if (!c->isDestroyed() && c->TypeName() == type) return c.get();
         error = "object '" + std::string(objPath) + "' has no " + std::string(type);
         return nullptr;
     }

@@ -7,12 +7,23 @@ namespace wumple::platform {
 
 std::optional<toml::table> ParseDataText(const std::string& text, const std::string& sourceName,
                                          std::string& error) {
+#if TOML_EXCEPTIONS
     try {
         return toml::parse(text, sourceName);
     } catch (const toml::parse_error& e) {
         error = sourceName + ":" + std::to_string(e.source().begin.line) + ": " + std::string(e.description());
         return std::nullopt;
     }
+#else
+    // Builds without exceptions (the web page) get the error as a value.
+    toml::parse_result r = toml::parse(text, sourceName);
+    if (!r) {
+        const toml::parse_error& e = r.error();
+        error = sourceName + ":" + std::to_string(e.source().begin.line) + ": " + std::string(e.description());
+        return std::nullopt;
+    }
+    return std::move(r).table();
+#endif
 }
 
 std::optional<toml::table> LoadDataFile(const std::string& path, std::string& error) {

@@ -2,7 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <version>
 
 #include "platform/runtime/Log.h"
 
@@ -24,8 +27,17 @@ bool SameValue(const std::variant<int, float, std::string>& a, const std::varian
 
 std::string FloatToText(float f) {
     char buf[64];
+#if defined(__cpp_lib_to_chars)
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
     return ec == std::errc{} ? std::string(buf, end) : std::string("?");
+#else
+    // A library without float to_chars (the web build's): the fewest digits that read back.
+    for (int digits = 6; digits <= 9; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(f));
+        if (std::strtof(buf, nullptr) == f || std::isnan(f)) break;
+    }
+    return buf;
+#endif
 }
 
 int MemoryPrefsStore::GetInt(std::string_view key, int def) const {

@@ -1,5 +1,7 @@
 #include "platform/render/Camera.h"
 
+#include <cmath>
+
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
@@ -14,7 +16,12 @@ Mat4 Camera::ProjectionMatrix(float aspect) const {
     if (orthographic)
         return Mat4::Orthographic(-orthographicSize * aspect, orthographicSize * aspect, -orthographicSize,
                                   orthographicSize, nearClip, farClip);
-    return Mat4::Perspective(fieldOfView, aspect, nearClip, farClip);
+    float fov = fieldOfView;
+    if (keepWidthOfAspect > 0 && aspect > 0 && aspect < keepWidthOfAspect) {
+        const float half = std::tan(fieldOfView * 0.5f * kPi / 180.0f) * keepWidthOfAspect / aspect;
+        fov = 2.0f * std::atan(half) * 180.0f / kPi;
+    }
+    return Mat4::Perspective(fov, aspect, nearClip, farClip);
 }
 
 Ray Camera::ScreenPointToRay(Vec2 screen, int width, int height) const {
@@ -54,6 +61,7 @@ Camera* Camera::Main(const Scene& scene) {
 void Camera::Reflect(Reflector& r) {
     Component::Reflect(r);
     r.Field("fieldOfView", fieldOfView);
+    r.Field("keepWidthOfAspect", keepWidthOfAspect);
     r.Field("orthographic", orthographic);
     r.Field("orthographicSize", orthographicSize);
 }

@@ -12,6 +12,9 @@ class Camera : public Component {
     WUMPLE_COMPONENT(Camera)
 public:
     float fieldOfView = 50.0f;  // vertical, degrees
+    // A view narrower than this (a phone held upright) widens its vertical angle to keep the
+    // width this aspect shows, so what is left and right of the middle stays in view; 0: never.
+    float keepWidthOfAspect = 16.0f / 9.0f;
     float nearClip = 0.1f;
     float farClip = 200.0f;
     bool orthographic = false;

@@ -261,6 +261,13 @@ GameObject* Scene::Find(std::string_view pathOrName) const {
     return nullptr;
 }
 
+std::vector<GameObject*> Scene::FindAll(std::string_view name) const {
+    std::vector<GameObject*> out;
+    for (GameObject* o : objects_)
+        if (o->name_ == name && !o->destroyed_) out.push_back(o);
+    return out;
+}
+
 GameObject* Scene::FindWithTag(std::string_view tag) const {
     for (GameObject* o : objects_)
         if (o->tag_ == tag && o->activeInHierarchy_ && !o->destroyed_) return o;

@@ -51,6 +51,8 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
     // By path ("A/B/C") or, failing that, the first object in creation order with that name.
     GameObject* Find(std::string_view pathOrName) const;
+    // Every object of that name, in creation order.
+    std::vector<GameObject*> FindAll(std::string_view name) const;
     // First active object with the tag.
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;

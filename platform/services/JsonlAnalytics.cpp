@@ -14,9 +14,12 @@ JsonlAnalytics::JsonlAnalytics(std::filesystem::path directory, const Clock* clo
 
 JsonlAnalytics::~JsonlAnalytics() { Flush(); }
 
+std::string JsonlAnalytics::Line(const DateTime& time, const std::string& name) {
+    return "{\"time\":" + JsonQuote(time.ToString()) + ",\"event\":" + JsonQuote(name) + "}\n";
+}
+
 void JsonlAnalytics::Event(const std::string& name) {
-    const DateTime now = clock_ ? clock_->Now() : DateTime{};
-    lines_.push_back("{\"time\":" + JsonQuote(now.ToString()) + ",\"event\":" + JsonQuote(name) + "}\n");
+    lines_.push_back(Line(clock_ ? clock_->Now() : DateTime{}, name));
     if (lines_.size() >= kFlushEvery) Flush();
 }
 

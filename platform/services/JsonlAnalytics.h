@@ -26,6 +26,9 @@ public:
     void Event(const std::string& name) override;
     void Flush() override;
 
+    // One event as its line, newline included.
+    static std::string Line(const DateTime& time, const std::string& name);
+
     const std::filesystem::path& path() const { return path_; }
     std::size_t buffered() const { return lines_.size(); }
 

@@ -1,5 +1,7 @@
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
+
 #include "platform/runtime/Services.h"
 #include "platform/runtime/Time.h"
 #include "platform/scene/GameObject.h"
@@ -14,7 +16,12 @@ Vec2 Canvas::ScreenSize() const {
 }
 
 float Canvas::Scale() const {
-    float s = useFixedScale ? scaleFactor : (referenceResolution.y > 0 ? ScreenSize().y / referenceResolution.y : 1.0f);
+    float s = scaleFactor;
+    if (!useFixedScale) {
+        const Vec2 screen = ScreenSize();
+        s = referenceResolution.y > 0 ? screen.y / referenceResolution.y : 1.0f;
+        if (referenceResolution.x > 0) s = std::min(s, screen.x / referenceResolution.x);
+    }
     return s > 1e-6f ? s : 1.0f;
 }
 

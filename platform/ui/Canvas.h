@@ -11,7 +11,8 @@ class Canvas final : public Component {
     WUMPLE_COMPONENT(Canvas)
 public:
     // Layouts are authored at this size; by default the canvas scales so that its height fits
-    // the screen height (wider screens show more canvas units across).
+    // the screen height (wider screens show more canvas units across), and on a screen narrower
+    // than that (a phone held upright) so that its width fits, so nothing is ever cut off.
     Vec2 referenceResolution{1280, 720};
     bool useFixedScale = false;
     float scaleFactor = 1.0f;  // pixels per canvas unit when useFixedScale

@@ -10,7 +10,7 @@ namespace {
 TEST(CommandLine, ParsesEveryOption) {
     auto r = ParseCommandLine({"--headless", "--scene", "Demo", "--save-dir", "/tmp/s", "--seed", "7", "--dt", "0.5",
                                "--clock-offset", "-3600", "--dev", "--tuning", "t.toml", "--script", "-", "--window",
-                               "800x600"});
+                               "800x600", "--fps", "15"});
     ASSERT_TRUE(r.options) << r.error;
     const AppOptions& o = *r.options;
     EXPECT_TRUE(o.headless && o.dev && o.seedGiven);
@@ -23,6 +23,7 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_EQ(o.scriptFile, "-");
     EXPECT_EQ(o.windowWidth, 800);
     EXPECT_EQ(o.windowHeight, 600);
+    EXPECT_EQ(o.fps, 15);
     for (const char* edge : {"3155695200", "-3155695200"})
         EXPECT_TRUE(ParseCommandLine({"--clock-offset", edge}).options) << "100 years is still allowed: " << edge;
 }
@@ -44,6 +45,8 @@ TEST(CommandLine, WrongFlagsGiveAClearMessage) {
         {{"--frames", "-2"}, "--frames needs a whole number from 0 to 10000000, got '-2'"},
         {{"--frames", "10000001"}, "--frames needs a whole number from 0 to 10000000, got '10000001'"},
         {{"--scene"}, "--scene needs a scene name"},
+        {{"--fps", "0"}, "--fps needs a whole number from 1 to 240, got '0'"},
+        {{"--fps", "500"}, "--fps needs a whole number from 1 to 240, got '500'"},
         {{"--headless", "--screenshot", "x.png"}, "--screenshot needs a window; drop --headless"},
         {{"--clock-offset", "soon"}, "--clock-offset needs whole seconds within 100 years (3155695200 either way), got 'soon'"},
         {{"--clock-offset", "3155695201"},

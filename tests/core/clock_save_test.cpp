@@ -130,10 +130,14 @@ TEST(SaveAllPrefs, RunsTheSavesInTheMainScenesOrder) {
     MainGame g;
     g.Start();
     std::vector<std::string> expected{"AgePlayer.SavePrefsAgePlayer", "Wumple.SavePrefsWumple",
-                                      "TimeGame.SavePrefsTimeGame", "ScoreCoinsMain.SavePrefsScore", "Bedroom.SavePrefsBedroom",
+                                      "TimeGame.SavePrefsTimeGame", "StoreSaveLoad_Kitchen.SavePrefsStoreKitchen",
+                                      "StoreSaveLoad_Bathroom.SavePrefsStoreBathroom",
+                                      "StoreSaveLoad_bedroom.SavePrefsStoreBedroom",
+                                      "StoreSaveLoad_livRoom.SavePrefsStoreLivRoom", "ScoreCoinsMain.SavePrefsScore",
+                                      "Bedroom.SavePrefsBedroom",
                                       "TutorialPrefs.SavePrefs", "Kaka.SavePrefsKaka", "HospitalMove.SavePrefsHospital"};
     // Then one per food slot of the menu.
-    expected.insert(expected.end(), 8, "FoodButton.SavePrefs");
+    expected.insert(expected.end(), 12, "FoodButton.SavePrefs");
     EXPECT_EQ(g.Get<SaveAllPrefs>().RoutineNames(), expected);
 }
 

@@ -16,6 +16,7 @@
 #include "rooms/AnimatorPose.h"
 #include "rooms/Bathroom.h"
 #include "rooms/ChangeMenu.h"
+#include "store/StoreMain.h"
 #include "rooms/ChangeRoom.h"
 #include "rooms/DoorsTransform.h"
 #include "rooms/FoodCook.h"
@@ -32,17 +33,6 @@ using ::testing::ElementsAre;
 namespace {
 
 enum Room { kKitchen = 0, kBathroom = 1, kBedroom = 2, kHospital = 3, kLiving = 4 };
-
-// Stands in for the room store: only its open flag matters here.
-class FakeStore : public Component {
-    WUMPLE_COMPONENT(FakeStore)
-public:
-    bool isStoreMenuActive = false;
-    void Reflect(Reflector& r) override {
-        Component::Reflect(r);
-        r.Field("isStoreMenuActive", isStoreMenuActive);
-    }
-};
 
 struct House : MainGame {
     // A save at `stage`, started and run for one frame.
@@ -152,14 +142,16 @@ TEST(Rooms, FoodMenuAndPhotoIconFollowRoomStoreAndStage) {
         House g;
         g.StartAt(c.stage);
         auto& menu = g.Get<ChangeMenu>();
-        auto* store = g.Obj("House").AddComponent<FakeStore>();
-        store->isStoreMenuActive = c.storeOpen;
-        menu.storeMain = store;
+        auto& store = g.Get<StoreMain>();
         g.Go(c.room);
+        if (c.storeOpen) {
+            store.ActiveStore();
+            g.Frames(1);
+        }
         EXPECT_EQ(menu.FoodMenuObj->activeSelf(), c.food);
         EXPECT_EQ(menu.FotoIcon->activeSelf(), c.foto);
         if (c.storeOpen) {
-            store->isStoreMenuActive = false;
+            store.CloseStore();
             g.Frames(1);
             EXPECT_TRUE(menu.FoodMenuObj->activeSelf()) << "closing the store brings the menu back";
         }

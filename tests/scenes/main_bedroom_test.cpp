@@ -48,7 +48,7 @@ struct BedroomGame : MainGame {
         ASSERT_TRUE(app::ScreenPositionOf(*o, p)) << o->Path();
         Tap(p);
     }
-    void TapBed() { TapObject(bedroomRoom()->Find("Bed/Blanket")); }
+    void TapBed() { TapObject(bedroomRoom()->Find("Bed/Beds/DefaultBed/Blanket")); }
     Animator* PetAnimator() { return age().PlayerStages[static_cast<std::size_t>(age().age)]->GetComponent<Animator>(); }
 };
 
@@ -248,6 +248,10 @@ TEST(MainBedroom, ASleepingPetWakesUpInItsBedroomAfterARestart) {
 
 TEST(MainBedroom, LampSwitchesItsLightAndEveryRoomObjectAnswersATap) {
     BedroomGame g;
+    // The flower, the lamp and the chandelier come from the store: bought and put in the room.
+    for (const char* key : {"otherObjects_bedroom_buyed0", "otherObjects_bedroom_isSelect0", "otherObjects_bedroom_buyed2",
+                            "otherObjects_bedroom_isSelect2", "lusters_bedroom_buyed0", "lusters_bedroom_isSelect0"})
+        g.prefs->SetInt(key, 1);
     g.StartInBedroom(80);
     Bedroom& b = g.bedroom();
     ASSERT_NE(b.lampLight, nullptr);
@@ -267,7 +271,7 @@ TEST(MainBedroom, LampSwitchesItsLightAndEveryRoomObjectAnswersATap) {
     };
     for (Target t : {Target{"Flower", "HelloFlowerAudio"}, Target{"BedroomDoor", "DoorOpenAudio"},
                      Target{"Drawer/Front1", "ClosedDoor"}, Target{"Painting", "Paint"},
-                     Target{"Chandelier", "LusterBedroom"}, Target{"Bookshelf/Book0", "Mouse1"}}) {
+                     Target{"Lusters/Chandelier", "LusterBedroom"}, Target{"Bookshelf/Book0", "Mouse1"}}) {
         g.Sounds();
         g.TapObject(g.bedroomRoom()->Find(t.path));
         const auto sounds = g.Sounds();

@@ -102,7 +102,7 @@ TEST(MainFeeding, TheFoodRowIsShownInTheKitchenAboveTheRoomButtons) {
     EXPECT_LE(row.y + row.height, bar.y);  // pixels, y down: the row ends above the bar
     EXPECT_GE(row.x, 0);
     EXPECT_LE(row.x + row.width, screen.x);
-    EXPECT_EQ(g.Obj("Canvas/FoodMenu/Foods/Content").childCount(), 8u);
+    EXPECT_EQ(g.Obj("Canvas/FoodMenu/Foods/Content").childCount(), 12u);  // eight, and the store's four
     // The pet's food collider covers the pet as the camera shows it.
     const Rect petRect = g.Obj("Canvas/PlayerColliderFood").GetComponent<RectTransform>()->ScreenRect();
     Camera* cam = Camera::Main(g.scene());

@@ -10,8 +10,8 @@
 #include <cfloat>
 #include <cstdio>
 
-#include "platform/backend/desktop/EmbeddedFont.h"
-#include "platform/backend/desktop/GlApi.h"
+#include "platform/backend/gl/EmbeddedFont.h"
+#include "platform/backend/gl/GlApi.h"
 #include "platform/backend/desktop/KeyNames.h"
 #include "platform/backend/desktop/MixerAudioOutput.h"
 #include "platform/prefs/PrefsStore.h"
@@ -23,7 +23,7 @@ namespace {
 
 constexpr const char* kMasterKey = "settings.masterVolume";
 constexpr const char* kMutedKey = "settings.muted";
-constexpr float kFontSizes[] = {16, 22, 32, 48};
+constexpr float kInspectorFontPx = 16;
 
 // Latin with both extensions (the pet's names), Cyrillic, punctuation, the euro sign, arrows and
 // the few symbols the UI uses (stars, heart, notes).
@@ -41,6 +41,11 @@ bool DesktopFrontEnd::Open(const DesktopOptions& options, std::string& error) {
     std::string why;
     if (!renderer_.Init(why)) {
         error = "OpenGL renderer failed: " + why;
+        Close();
+        return false;
+    }
+    if (!ui_.Init(why)) {
+        error = "UI drawing failed: " + why;
         Close();
         return false;
     }
@@ -78,29 +83,19 @@ bool DesktopFrontEnd::InitImGui(std::string& error) {
     return true;
 }
 
+// The inspector's font; the game's own text goes through the UI batch.
 void DesktopFrontEnd::BuildFonts() {
     ImGuiIO& io = ImGui::GetIO();
-    fonts_.clear();
-    const float dpi = window_.dpiScale();
-    for (float px : kFontSizes) {
-        ImFontConfig cfg;
-        cfg.FontDataOwnedByAtlas = false;  // the bytes live in the binary
-        // Big sizes look the same without horizontal oversampling and keep the atlas small.
-        cfg.OversampleH = px * dpi < 30 ? 2 : 1;
-        cfg.OversampleV = 1;
-        std::snprintf(cfg.Name, sizeof cfg.Name, "DejaVu Sans %.0fpx", static_cast<double>(px * dpi));
-        // ImGui never writes to the font data; the parameter is just not const.
-        ImFont* f = io.Fonts->AddFontFromMemoryTTF(const_cast<unsigned char*>(kUiFontData), int(kUiFontSize),
-                                                   px * dpi, &cfg, kGlyphRanges);
-        if (f) fonts_.emplace_back(px * dpi, f);
-    }
-    if (!fonts_.empty()) io.FontDefault = fonts_.front().second;
-}
-
-ImFont* DesktopFrontEnd::uiFont(float px) const {
-    for (auto& [size, font] : fonts_)
-        if (size >= px - 0.5f) return font;
-    return fonts_.empty() ? nullptr : fonts_.back().second;
+    const float px = kInspectorFontPx * window_.dpiScale();
+    ImFontConfig cfg;
+    cfg.FontDataOwnedByAtlas = false;  // the bytes live in the binary
+    cfg.OversampleH = 2;
+    cfg.OversampleV = 1;
+    std::snprintf(cfg.Name, sizeof cfg.Name, "DejaVu Sans %.0fpx", static_cast<double>(px));
+    // ImGui never writes to the font data; the parameter is just not const.
+    ImFont* f = io.Fonts->AddFontFromMemoryTTF(const_cast<unsigned char*>(kUiFontData), int(kUiFontSize), px, &cfg,
+                                               kGlyphRanges);
+    if (f) io.FontDefault = f;
 }
 
 void DesktopFrontEnd::Close() {
@@ -111,13 +106,13 @@ void DesktopFrontEnd::Close() {
         ImGui::DestroyContext();
         imgui_ = false;
     }
-    fonts_.clear();
     if (window_.isOpen()) {
+        ui_.Shutdown();
         renderer_.Shutdown();
         ReleaseTarget();
     }
     window_.Close();
-    fingers_.clear();
+    fingers_.Clear();
     mouseDown_ = minimized_ = rendered_ = false;
     lastFrameTicks_ = 0;
 }
@@ -176,20 +171,6 @@ bool DesktopFrontEnd::PumpEvents(Engine& engine) {
     while (SDL_PollEvent(&e)) HandleEvent(e, engine);
     UpdateScreen(engine);
     return !quit_;
-}
-
-int DesktopFrontEnd::FingerPointer(int64_t finger, bool create) {
-    for (std::size_t i = 0; i < fingers_.size(); ++i)
-        if (fingers_[i] == finger) return int(i);
-    if (!create) return -1;
-    // The lowest free slot: the first finger down is the primary pointer.
-    for (std::size_t i = 0; i < fingers_.size(); ++i)
-        if (!fingers_[i]) {
-            fingers_[i] = finger;
-            return int(i);
-        }
-    fingers_.emplace_back(finger);
-    return int(fingers_.size() - 1);
 }
 
 void DesktopFrontEnd::ToggleMute() {
@@ -261,20 +242,20 @@ void DesktopFrontEnd::HandleEvent(const SDL_Event& e, Engine& engine) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // fingers SDL made from the mouse
-            int id = FingerPointer(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+            int id = fingers_.Find(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
             if (id < 0) break;
             int w = 0, h = 0;
             window_.DrawableSize(w, h);
             Vec2 pos{e.tfinger.x * float(w), e.tfinger.y * float(h)};
             if (e.type == SDL_FINGERDOWN && banner_.Press(pos)) {
-                fingers_[std::size_t(id)].reset();  // this finger's press was the card's
+                fingers_.Release(id);  // this finger's press was the card's
                 break;
             }
             PointerAction action = e.type == SDL_FINGERDOWN   ? PointerAction::Down
                                    : e.type == SDL_FINGERUP ? PointerAction::Up
                                                             : PointerAction::Move;
             in.QueuePointer(action, pos, id, true);
-            if (action == PointerAction::Up) fingers_[std::size_t(id)].reset();
+            if (action == PointerAction::Up) fingers_.Release(id);
             break;
         }
         case SDL_KEYDOWN: {
@@ -298,6 +279,38 @@ void DesktopFrontEnd::HandleEvent(const SDL_Event& e, Engine& engine) {
     }
 }
 
+void DesktopFrontEnd::RenderLoading(float progress, const LoadingLook& look) {
+    if (!window_.isOpen()) return;
+    SDL_PumpEvents();
+    int w = 0, h = 0;
+    window_.DrawableSize(w, h);
+    if (w <= 0 || h <= 0 || !BeginTarget(w, h)) return;
+    glViewport(0, 0, w, h);
+    glClearColor(look.background.r, look.background.g, look.background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (ui_.isReady()) {
+        // The same place and size as the game's own loading bar: laid out for 720 lines.
+        const float s = float(h) / 720.0f;
+        const float barW = std::min(800 * s, float(w) - 40 * s), barH = 40 * s;
+        const Vec2 p0{(float(w) - barW) * 0.5f, float(h) - 60 * s - barH};
+        ui_.Begin(w, h);
+        if (!look.title.empty()) {
+            const float px = 72 * s;
+            const char* b = look.title.c_str();
+            const char* e = b + look.title.size();
+            ui_.Text(px, {(float(w) - ui_.TextWidth(px, b, e)) * 0.5f, float(h) * 0.38f}, PackColor(look.titleColor), b, e);
+        }
+        ui_.RectFilled(p0, p0 + Vec2{barW, barH}, PackColor(look.track), barH * 0.5f);
+        const float inset = 4 * s;
+        const float fillW = (barW - 2 * inset) * std::clamp(progress, 0.0f, 1.0f);
+        if (fillW > 1)
+            ui_.RectFilled(p0 + Vec2{inset, inset}, p0 + Vec2{inset + fillW, barH - inset}, PackColor(look.fill),
+                           (barH - 2 * inset) * 0.5f);
+        ui_.End();
+    }
+    PresentTarget(w, h);
+}
+
 void DesktopFrontEnd::Render(Engine& engine) {
     if (!window_.isOpen()) return;
     uint64_t now = SDL_GetPerformanceCounter();
@@ -310,14 +323,8 @@ void DesktopFrontEnd::Render(Engine& engine) {
     int w = 0, h = 0;
     window_.DrawableSize(w, h);
     if (w <= 0 || h <= 0) return;
-    if (captureFrames) {
-        if (!EnsureTarget(w, h)) return;
-    } else {
-        ReleaseTarget();
-        rendered_ = false;
-    }
+    if (!BeginTarget(w, h)) return;
     renderer_.SetLog(engine.services().log);
-    glBindFramebuffer(GL_FRAMEBUFFER, captureFrames ? fbo_ : 0);
     if (Scene* s = engine.scene()) {
         renderer_.Render(*s, w, h);
     } else {
@@ -326,7 +333,13 @@ void DesktopFrontEnd::Render(Engine& engine) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
 
-    if (imgui_ && (drawUi || inspectorOpen_ || banner_.showing())) {
+    if (ui_.isReady() && (drawUi || banner_.showing())) {
+        ui_.Begin(w, h);
+        if (drawUi && engine.scene()) drawUi(*engine.scene(), w, h);
+        banner_.Draw(w, h);
+        ui_.End();
+    }
+    if (imgui_ && inspectorOpen_) {
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplSDL2_NewFrame();
         // ImGui works in drawable pixels, the same units as the game's screen and pointer.
@@ -336,12 +349,25 @@ void DesktopFrontEnd::Render(Engine& engine) {
         io.DisplayFramebufferScale = ImVec2(1, 1);
         if (ps != 1.0f && io.MousePos.x > -FLT_MAX) io.MousePos = ImVec2(io.MousePos.x * ps, io.MousePos.y * ps);
         ImGui::NewFrame();
-        if (drawUi && engine.scene()) drawUi(*engine.scene(), w, h);
-        banner_.Draw(ImGui::GetBackgroundDrawList(), w, h);
-        if (inspectorOpen_) inspector_.Draw(engine, prefs_, renderer_.stats(), frameMs_);
+        inspector_.Draw(engine, prefs_, renderer_.stats(), frameMs_);
         ImGui::Render();
         ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     }
+    PresentTarget(w, h);
+}
+
+bool DesktopFrontEnd::BeginTarget(int w, int h) {
+    if (captureFrames) {
+        if (!EnsureTarget(w, h)) return false;
+    } else {
+        ReleaseTarget();
+        rendered_ = false;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, captureFrames ? fbo_ : 0);
+    return true;
+}
+
+void DesktopFrontEnd::PresentTarget(int w, int h) {
     if (captureFrames) {
         rendered_ = true;
         glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);

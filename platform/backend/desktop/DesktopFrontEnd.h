@@ -1,5 +1,6 @@
 // The desktop front end the app drives each frame: opens the window, turns SDL events into game
-// input and app events, draws the scene, the UI hook and the inspector, and takes screenshots.
+// input and app events, draws the scene, the UI hook, the message cards and the inspector, and
+// takes screenshots.
 #pragma once
 
 #include <cstdint>
@@ -11,10 +12,11 @@
 
 #include "platform/backend/desktop/DesktopWindow.h"
 #include "platform/backend/desktop/DevInspector.h"
-#include "platform/backend/desktop/GlRenderer.h"
-#include "platform/backend/desktop/NoticeBanner.h"
+#include "platform/backend/gl/GlRenderer.h"
+#include "platform/backend/gl/NoticeBanner.h"
+#include "platform/backend/gl/UiBatch.h"
+#include "platform/input/FingerSlots.h"
 
-struct ImFont;
 union SDL_Event;
 
 namespace wumple::platform {
@@ -50,6 +52,17 @@ public:
     void HandleEvent(const SDL_Event& event, Engine& engine);
     // The active scene, then drawUi, then the inspector; then presents the frame.
     void Render(Engine& engine);
+    // What the window shows while the game starts, before there is a scene to draw.
+    struct LoadingLook {
+        Color background = Color::Hex(0x202020);
+        Color track = Color(0.1f, 0.1f, 0.15f, 0.9f);
+        Color fill = Color(0.4f, 0.8f, 0.5f);
+        Color titleColor = Color::White();
+        std::string title;
+    };
+    // Presents a frame of the loading screen with the bar filled to progress (0..1) and keeps
+    // the window answering the system meanwhile (its events stay queued for PumpEvents).
+    void RenderLoading(float progress, const LoadingLook& look);
     // PNG of the last rendered frame ("nothing rendered yet" unless captureFrames was on).
     bool SaveScreenshot(const std::string& path, std::string& error);
 
@@ -58,13 +71,10 @@ public:
     // game turns this off and draws straight into the window.
     bool captureFrames = true;
 
-    // Called between the 3D pass and the inspector inside an ImGui frame, with the drawable size
-    // in pixels; ImGui coordinates are drawable pixels too (ImGui::GetForegroundDrawList()).
+    // Called between the 3D pass and the inspector with the drawable size in pixels, while the
+    // UI batch (ui()) takes shapes, images and text in drawable pixels.
     std::function<void(Scene&, int width, int height)> drawUi;
-
-    // The preloaded UI font closest to px screen pixels (fonts are baked at 16, 22, 32 and 48
-    // px times the DPI scale); pass px to ImDrawList::AddText for the exact size.
-    ImFont* uiFont(float px) const;
+    UiBatch& ui() { return ui_; }
 
     void SetPrefs(PrefsStore* prefs) { prefs_ = prefs; }
     void SetAudio(MixerAudioOutput* audio) { audio_ = audio; }
@@ -84,15 +94,18 @@ private:
     bool InitImGui(std::string& error);
     void BuildFonts();
     bool EnsureTarget(int width, int height);
+    // The frame's framebuffer (our own when frames are captured), and presenting it.
+    bool BeginTarget(int width, int height);
+    void PresentTarget(int width, int height);
     void ReleaseTarget();
     void UpdateScreen(Engine& engine);
-    int FingerPointer(int64_t finger, bool create);
     void ToggleMute();
 
     DesktopWindow window_;
     GlRenderer renderer_;
     DevInspector inspector_;
-    NoticeBanner banner_{*this};
+    UiBatch ui_{renderer_};
+    NoticeBanner banner_{ui_};
     PrefsStore* prefs_;
     MixerAudioOutput* audio_;
     bool imgui_ = false;
@@ -100,9 +113,7 @@ private:
     bool quit_ = false;
     bool minimized_ = false;
     bool focused_ = true;
-    std::vector<std::pair<float, ImFont*>> fonts_;
-    // Fingers down, by SDL id; the slot index is the pointer id.
-    std::vector<std::optional<int64_t>> fingers_;
+    FingerSlots fingers_;  // by SDL finger id
     bool mouseDown_ = false;
 
     unsigned fbo_ = 0, colorRb_ = 0, depthRb_ = 0;

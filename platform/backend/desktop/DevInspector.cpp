@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "platform/backend/desktop/GlRenderer.h"
+#include "platform/backend/gl/GlRenderer.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/Component.h"

@@ -63,6 +63,21 @@ TEST_F(ConsoleTest, TargetsByTypeIndexAndPath) {
     EXPECT_EQ(Get("Counter.enabled"), "1");
 }
 
+// Two objects named alike (a store button and the piece it sells): the name reaches the first
+// one that has the type asked for.
+TEST_F(ConsoleTest, ANameReachesTheFirstObjectOfItWithTheType) {
+    Counter* named = nullptr;
+    t.Build([&](Scene& s) {
+        s.CreateObject("TV");
+        named = s.CreateObject("TV")->AddComponent<Counter>();
+    });
+    named->count = 4;
+    EXPECT_EQ(Get("TV:Counter.count"), "4");
+    std::string v, err;
+    EXPECT_FALSE(Console(t.scene()).Get("TV:Wumple.count", v, err));
+    EXPECT_EQ(err, "object 'TV' has no Wumple");
+}
+
 TEST_F(ConsoleTest, SetAndCallChangeTheComponent) {
     Console c(t.scene());
     std::string err, result;

@@ -1,7 +1,7 @@
 #include <set>
 
 #include "DesktopFixture.h"
-#include "platform/backend/desktop/UiDrawer.h"
+#include "platform/backend/gl/UiDrawer.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneRegistry.h"
 
@@ -19,7 +19,7 @@ int CountIn(const Image& img, Rect r, const std::function<bool(const unsigned ch
 // shows it: the pig in the middle, the UI text inked over its panels, a picture full of colours.
 TEST_F(DesktopTest, DemoSceneShowsThePigAndReadableUi) {
     SDL_SetWindowSize(fe.window().sdl(), 640, 360);
-    UiDrawer drawer(fe);
+    UiDrawer drawer(fe.ui());
     fe.drawUi = [&](Scene& s, int w, int h) { drawer.Draw(s, w, h); };
     RegisterScenes(t.engine.scenes(), GameConfig{});
     ASSERT_TRUE(t.engine.scenes().LoadNow("Demo"));

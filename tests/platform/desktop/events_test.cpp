@@ -193,5 +193,28 @@ TEST_F(DesktopTest, MessageCardsShowOverTheGameAndCloseOnATapThatIsTheirsAlone) 
     EXPECT_EQ(t.engine.input().samples().size(), 1u);
 }
 
+TEST_F(DesktopTest, TheLoadingScreenIsTheFirstFrameAndItsBarFollowsTheProgress) {
+    DesktopFrontEnd::LoadingLook look;
+    look.background = Color::Hex(0xffe9ef);
+    look.fill = Color::Hex(0xff0000);
+    look.title = "Wumple";
+    for (float progress : {0.25f, 0.75f}) {
+        fe.RenderLoading(progress, look);
+        std::string path = ::testing::TempDir() + "loading.png", error;
+        ASSERT_TRUE(fe.SaveScreenshot(path, error)) << error;
+        Image img;
+        ASSERT_TRUE(img.Load(path));
+        const unsigned char* corner = img.At(4, 4);
+        EXPECT_GT(corner[0], 240) << "the loading background, not black";
+        EXPECT_GT(corner[1], 220);
+        // The bar runs along the bottom; its red fill ends where the progress says.
+        int x0, y0, x1, y1;
+        ASSERT_TRUE(img.RedBounds(x0, y0, x1, y1));
+        EXPECT_GT(y0, img.height * 3 / 4);
+        const float filled = float(x1 - x0) / (float(img.width) * 0.9f);
+        EXPECT_NEAR(filled, progress, 0.1f) << progress;
+    }
+}
+
 }  // namespace
 }  // namespace wumple::platform::testing

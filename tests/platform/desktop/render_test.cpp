@@ -1,4 +1,3 @@
-#include <imgui.h>
 
 #include "DesktopFixture.h"
 #include "platform/render/ParticleEffect.h"
@@ -55,21 +54,30 @@ TEST_F(DesktopTest, ResizeKeepsTheAspect) {
         AddCameraAndLight(s);
         AddBox(s, "Box", {0, 0, 0}, {1.5f, 1.5f, 1.5f}, Color(1, 0, 0), Shading::Unlit);
     });
+    // 4:3 is narrower than 16:9: the view keeps the width 16:9 would show.
     Image before = Shoot("before_resize");
     int x0, y0, x1, y1;
     ASSERT_TRUE(before.RedBounds(x0, y0, x1, y1));
-    const int side = y1 - y0;
-    EXPECT_NEAR(x1 - x0, side, 2);
+    const int narrow = y1 - y0;
+    EXPECT_NEAR(x1 - x0, narrow, 2);
 
+    // 2:1 and wider keep the vertical angle: the box grows by 16:9 over 4:3, then stays.
     SDL_SetWindowSize(fe.window().sdl(), 480, 240);
     Image after = Shoot("after_resize");
     EXPECT_EQ(t.engine.screen().width, 480);
     EXPECT_EQ(t.engine.screen().height, 240);
     ASSERT_EQ(after.width, 480);
     ASSERT_TRUE(after.RedBounds(x0, y0, x1, y1));
-    EXPECT_NEAR(y1 - y0, side, 2);  // the vertical field of view is fixed
+    const int side = y1 - y0;
+    EXPECT_NEAR(side, narrow * 4 / 3, 2);
     EXPECT_NEAR(x1 - x0, side, 2);
     EXPECT_NEAR((x0 + x1) / 2, 240, 2);
+
+    SDL_SetWindowSize(fe.window().sdl(), 640, 240);
+    Image wider = Shoot("wider_resize");
+    ASSERT_TRUE(wider.RedBounds(x0, y0, x1, y1));
+    EXPECT_NEAR(y1 - y0, side, 2);
+    EXPECT_NEAR((x0 + x1) / 2, 320, 2);
 }
 
 TEST_F(DesktopTest, ScreenshotErrors) {
@@ -82,7 +90,7 @@ TEST_F(DesktopTest, ScreenshotErrors) {
     EXPECT_EQ(error, "could not write /nonexistent-dir/shot.png");
 }
 
-// The UI hook runs inside an ImGui frame after the 3D pass and lands in the screenshot; the
+// The UI hook draws through the UI batch after the 3D pass and lands in the screenshot; the
 // inspector opens on F1 only in developer mode and draws over the top-left corner.
 TEST_F(DesktopTest, UiHookAndInspectorDrawOverTheScene) {
     Build([](Scene& s) {
@@ -94,7 +102,7 @@ TEST_F(DesktopTest, UiHookAndInspectorDrawOverTheScene) {
     fe.drawUi = [&](Scene&, int w, int) {
         ++calls;
         seenW = w;
-        ImGui::GetForegroundDrawList()->AddRectFilled(ImVec2(280, 200), ImVec2(310, 230), IM_COL32(255, 255, 0, 255));
+        fe.ui().RectFilled({280, 200}, {310, 230}, PackColor(Color(1, 1, 0)));
     };
     Image img = Shoot("ui_hook");
     EXPECT_EQ(calls, 1);
@@ -121,16 +129,13 @@ TEST_F(DesktopTest, UiHookAndInspectorDrawOverTheScene) {
 
 TEST_F(DesktopTest, FontsCoverLatinExtendedAndCyrillic) {
     Build([](Scene& s) { AddCameraAndLight(s); });
-    fe.drawUi = [](Scene&, int, int) {};
-    fe.Render(t.engine);  // the atlas is built with the first ImGui frame
-    ImFont* small = fe.uiFont(16);
-    ImFont* big = fe.uiFont(1000);
-    ASSERT_NE(small, nullptr);
-    ASSERT_NE(big, nullptr);
-    EXPECT_LT(small->FontSize, big->FontSize);
-    EXPECT_GE(fe.uiFont(20)->FontSize, 20.0f);
-    for (ImWchar c : {ImWchar('W'), ImWchar(0x00E9), ImWchar(0x0142), ImWchar(0x0416), ImWchar(0x2665)})
-        EXPECT_NE(small->FindGlyphNoFallback(c), nullptr) << std::hex << c;
+    for (uint32_t c : {uint32_t('W'), 0x00E9u, 0x0142u, 0x0416u, 0x2665u})
+        EXPECT_TRUE(fe.ui().HasGlyph(c)) << std::hex << c;
+    // Text at any size takes its own glyphs: twice the size is twice as wide.
+    const char* word = "Wumple";
+    const float small = fe.ui().TextWidth(16, word, word + 6), big = fe.ui().TextWidth(32, word, word + 6);
+    EXPECT_GT(small, 16 * 2);
+    EXPECT_NEAR(big, small * 2, 2);
 }
 
 }  // namespace

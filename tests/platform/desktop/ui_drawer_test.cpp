@@ -1,6 +1,6 @@
 #include "AllocationCounter.h"
 #include "DesktopFixture.h"
-#include "platform/backend/desktop/UiDrawer.h"
+#include "platform/backend/gl/UiDrawer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CutoutOverlay.h"
@@ -30,7 +30,7 @@ bool Near(const unsigned char* p, Color c, int tolerance = 6) {
 // screen pixels.
 class UiDrawTest : public DesktopTest {
 protected:
-    UiDrawer drawer{fe};
+    UiDrawer drawer{fe.ui()};
 
     void SetUp() override {
         DesktopTest::SetUp();

@@ -8,6 +8,8 @@
 #include "TempDir.h"
 #include "platform/prefs/MemoryPrefsStore.h"
 #include "platform/prefs/SqlitePrefsStore.h"
+#include "platform/prefs/TextPrefsStore.h"
+#include "MemorySlot.h"
 #include "platform/runtime/Log.h"
 
 namespace wumple::platform {
@@ -30,6 +32,12 @@ struct StoreUnderTest<SqlitePrefsStore> {
     std::unique_ptr<PrefsStore> Make(Log* log) { return std::make_unique<SqlitePrefsStore>(dir.path, log); }
 };
 
+template <>
+struct StoreUnderTest<TextPrefsStore> {
+    MemorySlot slot;
+    std::unique_ptr<PrefsStore> Make(Log* log) { return std::make_unique<TextPrefsStore>(slot, log, nullptr); }
+};
+
 template <class Store>
 class PrefsStoreTest : public ::testing::Test {
 protected:
@@ -43,7 +51,7 @@ protected:
     std::unique_ptr<PrefsStore> store;
 };
 
-using StoreTypes = ::testing::Types<MemoryPrefsStore, SqlitePrefsStore>;
+using StoreTypes = ::testing::Types<MemoryPrefsStore, SqlitePrefsStore, TextPrefsStore>;
 TYPED_TEST_SUITE(PrefsStoreTest, StoreTypes);
 
 TYPED_TEST(PrefsStoreTest, TypedValuesMissingKeysAndOtherTypeReads) {

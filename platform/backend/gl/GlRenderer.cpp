@@ -1,10 +1,10 @@
-#include "platform/backend/desktop/GlRenderer.h"
+#include "platform/backend/gl/GlRenderer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "platform/backend/desktop/GlApi.h"
+#include "platform/backend/gl/GlApi.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -16,10 +16,6 @@ namespace wumple::platform {
 
 namespace {
 
-// GLSL 330 core written to map line for line onto GLSL ES 300 (swap the version line).
-constexpr const char* kPreamble = "#version 330 core\nprecision mediump float;\n";
-
-// The light both mesh stages use: the lit look is shaded per vertex, the toon look per pixel.
 constexpr const char* kMeshLighting = R"(
 uniform float uNormalSign;
 uniform float uRim;
@@ -140,63 +136,10 @@ void main() {
 }
 )";
 
-constexpr const char* kParticleFragment = R"(
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTex;
-layout(location = 0) out vec4 fragColor;
-void main() {
-    fragColor = texture(uTex, vUv) * vColor;
-}
-)";
-
 constexpr int kMeshStride = 8;       // position, normal, uv
 constexpr int kParticleStride = 9;   // position, uv, colour
 constexpr uint64_t kPruneEvery = 120;
 constexpr uint64_t kForgetAfter = 600;  // frames a cached mesh may sit unused
-
-GLuint Compile(GLenum type, const char* body, std::string& error, const char* defines = "") {
-    GLuint s = glCreateShader(type);
-    const char* parts[] = {kPreamble, defines, body};
-    glShaderSource(s, 3, parts, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        error = std::string("shader compile failed: ") + log;
-        glDeleteShader(s);
-        return 0;
-    }
-    return s;
-}
-
-GLuint Link(const char* vs, const char* fs, std::string& error, const char* defines = "") {
-    GLuint v = Compile(GL_VERTEX_SHADER, vs, error, defines);
-    if (!v) return 0;
-    GLuint f = Compile(GL_FRAGMENT_SHADER, fs, error, defines);
-    if (!f) {
-        glDeleteShader(v);
-        return 0;
-    }
-    GLuint p = glCreateProgram();
-    glAttachShader(p, v);
-    glAttachShader(p, f);
-    glLinkProgram(p);
-    glDeleteShader(v);
-    glDeleteShader(f);
-    GLint ok = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetProgramInfoLog(p, sizeof log, nullptr, log);
-        error = std::string("shader link failed: ") + log;
-        glDeleteProgram(p);
-        return 0;
-    }
-    return p;
-}
 
 // Inverse transpose of the upper 3x3, column-major, for normals under non-uniform scale.
 void NormalMatrix(const Mat4& m, float out[9]) {
@@ -228,7 +171,7 @@ bool GlRenderer::Init(std::string& error, Log* log) {
     log_ = log;
     for (bool& b : meshBroken_) b = false;
     if (!BuildMeshProgram(kDefaultVariant, error)) return false;
-    GLuint pp = Link(kParticleVertex, kParticleFragment, error);
+    GLuint pp = LinkGlProgram(kParticleVertex, kTintedTextureFragment, error);
     if (!pp) {
         glDeleteProgram(meshPrograms_[kDefaultVariant].id);
         meshPrograms_[kDefaultVariant] = {};
@@ -287,7 +230,7 @@ bool GlRenderer::BuildMeshProgram(int variant, std::string& error) {
     std::snprintf(defines, sizeof defines, "#define SHADING %d\n#define HAS_TEX %d\n#define RIM %d\n#define FOG %d\n",
                   variant / 8, (variant >> 2) & 1, (variant >> 1) & 1, variant & 1);
     const std::string head = std::string(defines) + kMeshLighting;
-    GLuint mp = Link(kMeshVertex, kMeshFragment, error, head.c_str());
+    GLuint mp = LinkGlProgram(kMeshVertex, kMeshFragment, error, head.c_str());
     if (!mp) {
         meshBroken_[variant] = true;
         return false;

@@ -1,16 +1,15 @@
-// Draws the game's UI over the 3D view with Dear ImGui draw lists: every canvas in draw order,
-// its images, texts and widgets, in drawable pixels and with the embedded font.
+// Draws the game's UI over the 3D view through the UI batch: every canvas in draw order, its
+// images, texts and widgets, in drawable pixels and with the embedded font. Both front ends use it.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/math/Math.h"
 
-struct ImDrawList;
-
 namespace wumple::platform {
 
-class DesktopFrontEnd;
+class UiBatch;
 class Scene;
 class GameObject;
 class Canvas;
@@ -36,11 +35,9 @@ public:
         Color shadow = Color(0.25f, 0.1f, 0.15f, 0.22f);
     };
 
-    // Fonts and textures come from the front end's renderer and font atlas.
-    explicit UiDrawer(DesktopFrontEnd& front) : front_(front) {}
+    explicit UiDrawer(UiBatch& batch) : batch_(batch) {}
 
-    // Call inside the front end's drawUi hook. Draws behind ImGui windows, so the inspector stays
-    // on top of the game's UI.
+    // Call inside the front end's drawUi hook, between the batch's Begin and End.
     void Draw(Scene& scene, int width, int height);
 
     Style style;
@@ -58,24 +55,24 @@ private:
         float alpha;
     };
 
-    void Walk(ImDrawList* dl, GameObject& obj, const UiPlacement& parent, float alpha, bool isRoot);
-    void DrawImage(ImDrawList* dl, const Image& img, const Rect& rect, Color tint, float scale);
-    void DrawText(ImDrawList* dl, const Text& text, const Rect& rect, Color tint, float scale);
-    void DrawCutout(ImDrawList* dl, const CutoutOverlay& overlay, Color tint);
-    void DrawSlider(ImDrawList* dl, const Slider& slider, const Rect& rect, float alpha);
-    void DrawScrollbar(ImDrawList* dl, const Scrollbar& bar, const Rect& rect, float alpha);
-    void DrawDropdownBox(ImDrawList* dl, const Dropdown& dropdown, const Rect& rect, float alpha);
+    void Walk(GameObject& obj, const UiPlacement& parent, float alpha, bool isRoot);
+    void DrawImage(const Image& img, const Rect& rect, Color tint, float scale);
+    void DrawText(const Text& text, const Rect& rect, Color tint, float scale);
+    void DrawCutout(const CutoutOverlay& overlay, Color tint);
+    void DrawSlider(const Slider& slider, const Rect& rect, float alpha);
+    void DrawScrollbar(const Scrollbar& bar, const Rect& rect, float alpha);
+    void DrawDropdownBox(const Dropdown& dropdown, const Rect& rect, float alpha);
     // An option's picture at the left of its row; the width it took (0 without one).
-    float DrawOptionImage(ImDrawList* dl, const Dropdown& dropdown, int option, const Rect& row, float pad, float alpha);
-    void DrawDropdownList(ImDrawList* dl, const OpenList& open);
+    float DrawOptionImage(const Dropdown& dropdown, int option, const Rect& row, float pad, float alpha);
+    void DrawDropdownList(const OpenList& open);
     // Lines of UTF-8 text broken at newlines and, when wrapWidth > 0, between words.
     void LayOut(const char* begin, const char* end, float px, float wrapWidth);
-    void DrawLines(ImDrawList* dl, float px, const Rect& rect, int alignH, int alignV, unsigned col, float dx,
+    void DrawLines(float px, const Rect& rect, int alignH, int alignV, uint32_t col, float dx,
                    float dy);
     // The tint a selectable on this object or its parent gives the graphic.
     static Color StateTint(const GameObject& obj, const Graphic& g);
 
-    DesktopFrontEnd& front_;
+    UiBatch& batch_;
     int width_ = 0, height_ = 0;
     int drawn_ = 0;
     // Kept between frames so a steady UI allocates nothing.

@@ -1,17 +1,15 @@
-#include "platform/backend/desktop/NoticeBanner.h"
-
-#include <imgui.h>
+#include "platform/backend/gl/NoticeBanner.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
-#include "platform/backend/desktop/DesktopFrontEnd.h"
+#include "platform/backend/gl/UiBatch.h"
 #include "platform/runtime/Notices.h"
 
 namespace wumple::platform {
 
 namespace {
-
-ImU32 Col(Color c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
 
 const Color kCard = Color::Hex(0xfff7f0, 0.97f);
 const Color kEdge = Color::Hex(0xf08a5d);
@@ -22,15 +20,12 @@ constexpr const char* kHintText = "Tap to close";
 
 }  // namespace
 
-void NoticeBanner::Draw(ImDrawList* dl, int width, int height) {
+void NoticeBanner::Draw(int width, int height) {
     cards_.clear();
-    if (!notices_ || notices_->empty() || !dl) return;
+    if (!notices_ || notices_->empty()) return;
     // Laid out for a 1280x720 window and scaled with its height, as the game's UI is.
     const float s = std::max(0.5f, float(height) / 720.0f);
     const float textPx = 24 * s, hintPx = 17 * s, pad = 16 * s, badge = 34 * s, gap = 10 * s;
-    ImFont* font = front_.uiFont(textPx);
-    ImFont* hintFont = front_.uiFont(hintPx);
-    if (!font || !hintFont) return;
     const float cardW = std::min(float(width) - 40 * s, 820 * s);
     const float textW = cardW - pad * 3 - badge;
     const float x = (float(width) - cardW) * 0.5f;
@@ -38,21 +33,24 @@ void NoticeBanner::Draw(ImDrawList* dl, int width, int height) {
     for (const std::string& text : notices_->showing()) {
         const char* begin = text.c_str();
         const char* end = begin + text.size();
-        const ImVec2 textSize = font->CalcTextSizeA(textPx, FLT_MAX, textW, begin, end);
-        const float cardH = pad * 2 + std::max(badge, textSize.y + gap * 0.5f + hintPx);
+        const float textH = batch_.TextWrapped(textPx, {0, 0}, 0, begin, end, textW, false);
+        const float cardH = pad * 2 + std::max(badge, textH + gap * 0.5f + hintPx);
         const Rect card{x, y, cardW, cardH};
         const float r = 18 * s;
-        dl->AddRectFilled(ImVec2(x + 3 * s, y + 5 * s), ImVec2(x + cardW + 3 * s, y + cardH + 5 * s), Col(kShadow), r);
-        dl->AddRectFilled(ImVec2(x, y), ImVec2(x + cardW, y + cardH), Col(kCard), r);
-        dl->AddRect(ImVec2(x, y), ImVec2(x + cardW, y + cardH), Col(kEdge), r, 0, 3 * s);
+        batch_.RectFilled({x + 3 * s, y + 5 * s}, {x + cardW + 3 * s, y + cardH + 5 * s}, PackColor(kShadow), r);
+        batch_.RectFilled({x, y}, {x + cardW, y + cardH}, PackColor(kCard), r);
+        batch_.RectOutline({x, y}, {x + cardW, y + cardH}, PackColor(kEdge), r, 3 * s);
         // A round "!" badge says this is about the game itself, not the pet.
-        const ImVec2 centre(x + pad + badge * 0.5f, y + pad + badge * 0.5f);
-        dl->AddCircleFilled(centre, badge * 0.5f, Col(kEdge), 24);
-        const ImVec2 mark = font->CalcTextSizeA(textPx, FLT_MAX, 0, "!");
-        dl->AddText(font, textPx, ImVec2(centre.x - mark.x * 0.5f, centre.y - mark.y * 0.5f), Col(Color::White()), "!");
+        const Vec2 centre(x + pad + badge * 0.5f, y + pad + badge * 0.5f);
+        batch_.CircleFilled(centre, badge * 0.5f, PackColor(kEdge));
+        const char* mark = "!";
+        const float markW = batch_.TextWidth(textPx, mark, mark + 1);
+        batch_.Text(textPx, {std::round(centre.x - markW * 0.5f), std::round(centre.y - textPx * 0.5f)},
+                    PackColor(Color::White()), mark, mark + 1);
         const float tx = x + pad * 2 + badge;
-        dl->AddText(font, textPx, ImVec2(tx, y + pad), Col(kInk), begin, end, textW);
-        dl->AddText(hintFont, hintPx, ImVec2(tx, y + pad + textSize.y + gap * 0.5f), Col(kHint), kHintText);
+        batch_.TextWrapped(textPx, {tx, y + pad}, PackColor(kInk), begin, end, textW);
+        batch_.Text(hintPx, {tx, y + pad + textH + gap * 0.5f}, PackColor(kHint), kHintText,
+                    kHintText + std::char_traits<char>::length(kHintText));
         cards_.push_back(card);
         y += cardH + gap;
     }

@@ -7,28 +7,26 @@
 
 #include "platform/math/Math.h"
 
-struct ImDrawList;
-
 namespace wumple::platform {
 
-class DesktopFrontEnd;
+class UiBatch;
 class Notices;
 
 class NoticeBanner {
 public:
-    explicit NoticeBanner(DesktopFrontEnd& front) : front_(front) {}
+    explicit NoticeBanner(UiBatch& batch) : batch_(batch) {}
 
     void SetNotices(Notices* notices) { notices_ = notices; }
     bool showing() const;
-    // Draws the cards in drawable pixels; call inside the ImGui frame.
-    void Draw(ImDrawList* dl, int width, int height);
+    // Draws the cards in drawable pixels, between the batch's Begin and End.
+    void Draw(int width, int height);
     // A press at p (drawable pixels): true, and that card dismissed, when it was on a card.
     bool Press(Vec2 p);
     // The cards as drawn last, top first.
     const std::vector<Rect>& cards() const { return cards_; }
 
 private:
-    DesktopFrontEnd& front_;
+    UiBatch& batch_;
     Notices* notices_ = nullptr;
     std::vector<Rect> cards_;
 };

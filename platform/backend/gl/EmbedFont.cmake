@@ -6,7 +6,7 @@ string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
 string(REGEX REPLACE "((0x..,){32})" "\\1\n" bytes "${bytes}")
 file(WRITE ${OUTPUT}
 "// Generated from ${INPUT} at build time; do not edit.
-#include \"platform/backend/desktop/EmbeddedFont.h\"
+#include \"platform/backend/gl/EmbeddedFont.h\"
 
 namespace wumple::platform {
 

@@ -1,0 +1,82 @@
+// The room stores: a frame of the main scene with the kitchen's panel open, and the first save of
+// a game in which every store key is new (the flush included).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/SaveAllPrefs.h"
+#include "platform/clock/ManualClock.h"
+#include "platform/prefs/MemoryPrefsStore.h"
+#include "platform/prefs/SqlitePrefsStore.h"
+#include "platform/runtime/Engine.h"
+#include "platform/runtime/Log.h"
+#include "rooms/ChangeRoom.h"
+#include "scenes/MainScene.h"
+#include "scenes/SceneRegistry.h"
+#include "store/StoreMain.h"
+
+using namespace wumple;
+using namespace wumple::platform;
+
+namespace {
+
+struct StoreScene {
+    Log log;
+    ManualClock clock{DateTime{2024, 5, 1, 10, 0, 0}};
+    std::unique_ptr<PrefsStore> store;
+    GameConfig config;
+    Services services;
+    std::unique_ptr<Engine> engine;
+
+    // In memory, or (with a directory) the SQLite file the game writes.
+    explicit StoreScene(const std::string& saveDir = {}) {
+        log.SetMinimumLevel(Log::Level::Error);
+        config.main = ShippedTuning();
+        if (saveDir.empty()) store = std::make_unique<MemoryPrefsStore>();
+        else store = std::make_unique<SqlitePrefsStore>(saveDir, &log);
+        store->SetInt("_age", 5);
+        store->SetInt("FINISH_tutoial", 1);
+        services.log = &log;
+        services.prefs = store.get();
+        services.clock = &clock;
+        engine = std::make_unique<Engine>(services);
+        engine->scenes().Register("Wumple", [this](Scene& s) { BuildMainScene(s, config); });
+        engine->scenes().LoadNow("Wumple");
+        engine->Tick(1.0 / 60);
+    }
+    ~StoreScene() { engine->Quit(); }
+    Scene& scene() { return *engine->scene(); }
+};
+
+void BM_MainSceneFrameStoreOpen(benchmark::State& state) {
+    StoreScene g;
+    g.scene().FindComponent<ChangeRoom>()->ChangeRoomObj(0);
+    g.scene().FindComponent<StoreMain>()->ActiveStore();
+    for (int i = 0; i < 10; ++i) g.engine->Tick(1.0 / 60);
+    for (auto _ : state) g.engine->Tick(1.0 / 60);
+}
+BENCHMARK(BM_MainSceneFrameStoreOpen);
+
+// Every store key is written for the first time: the first save of a new game.
+void BM_FirstSaveAllWithNewStoreKeys(benchmark::State& state) {
+    char dir[] = "/tmp/wumple_store_benchXXXXXX";
+    if (!mkdtemp(dir)) return;
+    {
+        StoreScene g(dir);
+        SaveAllPrefs* all = g.scene().FindComponent<SaveAllPrefs>();
+        for (auto _ : state) {
+            state.PauseTiming();
+            g.store->DeleteAll();
+            g.store->Save();
+            state.ResumeTiming();
+            all->SaveAllPrefsAll();
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_FirstSaveAllWithNewStoreKeys)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,67 @@
+// The UI font's glyphs, rasterised on first use at the exact pixel size asked for and packed
+// into one texture. Only the glyphs a screen shows are ever made, so big text on a phone's dense
+// screen stays sharp without baking every size of every alphabet up front.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/math/Math.h"
+
+namespace wumple::platform {
+
+class GlyphAtlas {
+public:
+    static constexpr int kSize = 2048;  // texels a side
+
+    struct Glyph {
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // quad around the pen on the baseline, pixels
+        Vec2 uv0, uv1;
+        float advance = 0;
+        bool visible = false;  // spaces and glyphs that did not fit draw nothing
+    };
+
+    GlyphAtlas();
+    ~GlyphAtlas();
+    GlyphAtlas(const GlyphAtlas&) = delete;
+    GlyphAtlas& operator=(const GlyphAtlas&) = delete;
+
+    bool ok() const { return ok_; }
+    // px is the line height (ascent to descent); sizes are rounded to whole pixels.
+    const Glyph& Get(uint32_t codepoint, float px);
+    float Ascent(float px) const;
+    float Advance(uint32_t codepoint, float px) const;
+    bool HasGlyph(uint32_t codepoint) const;
+
+    // Coverage in the alpha channel over white; row 0 at the top.
+    const std::vector<uint8_t>& coverage() const { return coverage_; }
+    // Rows changed since the last TakeDirty (an empty range when nothing changed).
+    void TakeDirty(int& firstRow, int& endRow);
+    // Texture coordinates of a white texel, for shapes drawn with the atlas bound.
+    Vec2 whiteUv() const { return {1.5f / kSize, 1.5f / kSize}; }
+    // A full atlas is emptied before the next frame rather than in the middle of one, whose
+    // vertices already point into it.
+    void BeginFrame();
+
+private:
+    struct Font;
+    static uint64_t Key(uint32_t codepoint, int px) { return (uint64_t(codepoint) << 16) | uint64_t(px); }
+    void Clear();
+
+    std::unique_ptr<Font> font_;
+    bool ok_ = false;
+    std::unordered_map<uint64_t, Glyph> glyphs_;
+    std::vector<uint8_t> coverage_;
+    // Shelf packing: rows of glyphs left to right.
+    int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
+    bool full_ = false;
+    int dirtyBegin_ = 0, dirtyEnd_ = 0;
+};
+
+// The code point starting at *p (UTF-8); moves p past it. A broken sequence reads as U+FFFD.
+uint32_t NextCodepoint(const char*& p, const char* end);
+
+}  // namespace wumple::platform
