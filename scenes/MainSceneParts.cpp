@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "content/models/PigModel.h"
 #include "content/sprites/IconPainter.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
@@ -30,6 +31,20 @@ GameAssets::~GameAssets() = default;
 namespace main_scene {
 
 using namespace platform;
+
+// Stage 2 is a piglet; each stage after it is a little bigger and a little less round.
+GameObject* BuildStagePig(content::ModelBuilder& b, GameObject* parent, int stage, const std::string& name) {
+    const float grown = float(stage - 2) / float(kStageCount - 3);  // 0 at stage 2, 1 at the last
+    content::PigModel pig;
+    pig.headSize = 1.15f - 0.2f * grown;
+    pig.legLength = 0.7f + 0.4f * grown;
+    pig.earDroop = 0.7f - 0.4f * grown;
+    pig.spots = stage >= 8;
+    GameObject* root = pig.Build(b, parent, name);
+    const float size = 0.55f + 0.45f * grown;
+    root->transform().localScale = {size, size, size};
+    return root;
+}
 
 
 GameObject* MainCamera(Scene& s, Vec3 pos, Vec3 target, float fieldOfView) {

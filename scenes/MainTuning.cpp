@@ -1,5 +1,6 @@
 #include "scenes/MainTuning.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "core/ParametrsMain.h"
@@ -30,7 +31,7 @@ std::optional<MainTuning> ReadMainTuning(const toml::table& root, const std::str
     Reader rd{source, error};
     MainTuning t;
     // [creature] belongs to the creature mode (scenes/CreatureTuning.cpp).
-    if (!rd.OnlyKnown(root, "", {"needs", "age", "amounts", "toilet", "touch", "hospital", "bedroom", "creature"}))
+    if (!rd.OnlyKnown(root, "", {"needs", "age", "amounts", "toilet", "touch", "hospital", "bedroom", "rewards", "creature"}))
         return std::nullopt;
 
     const toml::table* needs = rd.Section(root, "needs");
@@ -99,6 +100,12 @@ std::optional<MainTuning> ReadMainTuning(const toml::table& root, const std::str
     if (!rd.OnlyKnown(*hospital, "hospital", {"sickPrice", "timeInHospital"}) ||
         !rd.Int(*hospital, "hospital", "sickPrice", 0, 100000, t.sickPrice) ||
         !rd.Float(*hospital, "hospital", "timeInHospital", 0, true, 3600, false, "seconds", t.timeInHospital))
+        return std::nullopt;
+    const toml::table* rewards = rd.Section(root, "rewards");
+    if (!rewards) return std::nullopt;
+    if (!rd.OnlyKnown(*rewards, "rewards", {"wardrobe", "album"}) ||
+        !rd.Choice(*rewards, "rewards", "wardrobe", {"stage", "reward"}, t.wardrobe) ||
+        !rd.Choice(*rewards, "rewards", "album", {"memories", "polaroid"}, t.album))
         return std::nullopt;
     return t;
 }

@@ -2,6 +2,7 @@
 // keys, each failure as "FILE:LINE: what is wrong".
 #pragma once
 
+#include <algorithm>
 #include <sstream>
 #include <array>
 #include <cmath>
@@ -116,6 +117,25 @@ struct Reader {
                                               ": the rate made from it is not a finite number");
             return false;
         }
+        return true;
+    }
+
+    bool Choice(const toml::table& t, const char* section, const char* key, const std::vector<std::string>& choices,
+                std::string& out) {
+        const std::string name = std::string(section) + "." + key;
+        const toml::node* n = t.get(key);
+        if (!n) {
+            error = platform::DataErrorAt(source, &t, "[" + std::string(section) + "] has no " + key);
+            return false;
+        }
+        std::string list;
+        for (const auto& c : choices) list += (list.empty() ? "\"" : " or \"") + c + "\"";
+        const std::optional<std::string> v = n->value<std::string>();
+        if (!n->is_string() || std::find(choices.begin(), choices.end(), *v) == choices.end()) {
+            error = platform::DataErrorAt(source, n, name + " must be " + list);
+            return false;
+        }
+        out = *v;
         return true;
     }
 

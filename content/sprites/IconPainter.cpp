@@ -1,5 +1,7 @@
 #include "content/sprites/IconPainter.h"
 
+#include "content/sprites/HatIcons.h"
+
 #include <cmath>
 #include <functional>
 #include <map>
@@ -660,8 +662,8 @@ void RingIcon(Canvas& c) {
 
 using Painter = std::function<void(Canvas&)>;
 
-const std::map<std::string, Painter, std::less<>>& Painters() {
-    static const std::map<std::string, Painter, std::less<>> painters = {
+IconPainterMap MakePainters() {
+    IconPainterMap painters = {
         {"hunger", Bowl},
         {"happiness", Smiley},
         {"toilet", Toilet},
@@ -726,6 +728,12 @@ const std::map<std::string, Painter, std::less<>>& Painters() {
         {"ring", RingIcon},
         {"disc", Disc},
     };
+    AddHatIcons(painters);
+    return painters;
+}
+
+const IconPainterMap& Painters() {
+    static const IconPainterMap painters = MakePainters();
     return painters;
 }
 

@@ -35,6 +35,8 @@ TEST(Tuning, TheShippedAndTheQuickFilesCheckOut) {
     EXPECT_LE(t.stageMinutes[0], 10) << "the first stage passes in minutes";
     EXPECT_GE(t.stageMinutes[10], 120) << "later stages take hours";
     EXPECT_EQ(t.amounts.size(), 11u);
+    EXPECT_EQ(t.wardrobe, "stage");
+    EXPECT_EQ(t.album, "memories");
 
     const char* src = std::getenv("WUMPLE_SOURCE_DIR");
     ASSERT_NE(src, nullptr);
@@ -71,6 +73,9 @@ TEST(Tuning, ABrokenValueNamesItsLine) {
         {"timeNull_8 = 480.0", "timeNull_8 = 1e-39", "needs.timeNull_8 is too small, got 1e-39", "timeNull_8 ="},
         {"timeFor_0_Stage = 3.0", "timeFor_0_Stage = 1e-40", "age.timeFor_0_Stage is too small", "timeFor_0_Stage ="},
         {"timeToKaka = 1800.0", "timeToKaka = 1e-300", "toilet.timeToKaka is too small", "timeToKaka ="},
+        {"wardrobe = \"stage\"", "wardrobe = \"hats\"", "rewards.wardrobe must be \"stage\" or \"reward\"",
+         "wardrobe ="},
+        {"album = \"memories\"", "album = 3", "rewards.album must be \"memories\" or \"polaroid\"", "album ="},
     };
     for (const Case& c : cases) {
         const std::string text = Replace(good, c.from, c.to);
