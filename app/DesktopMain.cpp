@@ -4,6 +4,7 @@
 #include <chrono>
 #include <future>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <thread>
@@ -19,7 +20,29 @@ namespace wumple::app {
 
 using namespace wumple::platform;
 
+namespace {
+
+// WUMPLE_TIMINGS=1 prints when the start-up's milestones were reached (bench/first_frame.sh).
+class StartTimings {
+public:
+    StartTimings() : on_(std::getenv("WUMPLE_TIMINGS") != nullptr), start_(std::chrono::steady_clock::now()) {}
+    void Mark(const char* what) {
+        if (!on_ || done_) return;
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
+        std::fprintf(stderr, "timing: %s %.1f ms\n", what, ms);
+    }
+    void Finish() { done_ = true; }
+
+private:
+    bool on_;
+    bool done_ = false;
+    std::chrono::steady_clock::time_point start_;
+};
+
+}  // namespace
+
 int DesktopMain(const AppOptions& options) {
+    StartTimings timings;
     DesktopFrontEnd front;
     DesktopOptions windowOptions;
     windowOptions.width = options.windowWidth;
@@ -43,7 +66,9 @@ int DesktopMain(const AppOptions& options) {
     look.fill = Color::Hex(0xff86ab);
     look.titleColor = Color::Hex(0xd9587f);
     look.title = "Wumple";
+    timings.Mark("window open");
     front.RenderLoading(0, look);
+    timings.Mark("loading screen shown");
     std::atomic<float> progress{0};
     auto assets = std::async(std::launch::async, [&progress] { return std::make_shared<GameAssets>(&progress); });
     while (assets.wait_for(std::chrono::milliseconds(16)) != std::future_status::ready)
@@ -54,6 +79,7 @@ int DesktopMain(const AppOptions& options) {
     bool scripted = !options.scriptFile.empty() || !options.screenshot.empty();
     App app(options, scripted);
     app.SetAssets(assets.get());
+    timings.Mark("sounds and pictures made");
     MixerAudioOutput* mixer = nullptr;
     app.SetAudioFactory([&]() -> std::unique_ptr<AudioOutput> {
         auto out = std::make_unique<MixerAudioOutput>(&app.log());
@@ -61,6 +87,8 @@ int DesktopMain(const AppOptions& options) {
         mixer = out.get();
         return out;
     });
+    // The album's pictures are drawn by the window's renderer.
+    app.SetPictureRenderer(&front.renderer());
     if (!app.Start(error)) {
         std::fprintf(stderr, "wumple: %s\n", error.c_str());
         return app.configError() ? 2 : 1;
@@ -105,6 +133,8 @@ int DesktopMain(const AppOptions& options) {
             front.PumpEvents(app.engine());
             app.Frame(options.dt);
             front.Render(app.engine());
+            timings.Mark("first frame of the room");
+            timings.Finish();
         }
         if (!front.SaveScreenshot(options.screenshot, error)) {
             std::fprintf(stderr, "wumple: %s\n", error.c_str());
@@ -139,6 +169,8 @@ int DesktopMain(const AppOptions& options) {
         // A long stall (a dragged window, a breakpoint) is not game time.
         app.Frame(std::min(dt, 0.1));
         front.Render(app.engine());
+        timings.Mark("first frame of the room");
+        timings.Finish();
         if (!front.focused()) {
             // A click or a key wakes it at once.
             const auto rest = std::chrono::duration_cast<std::chrono::milliseconds>(unfocusedFrame - (Clock::now() - now));

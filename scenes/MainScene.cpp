@@ -5,7 +5,9 @@
 #include "scenes/BedroomBuilder.h"
 #include "scenes/FeedingBuilder.h"
 #include "scenes/HospitalBuilder.h"
+#include "scenes/AlbumBuilder.h"
 #include "scenes/MoodBuilder.h"
+#include "scenes/RewardsBuilder.h"
 #include "scenes/StoreBuilder.h"
 #include "scenes/ToiletBuilder.h"
 #include "scenes/TouchBuilder.h"
@@ -30,6 +32,7 @@
 #include "core/AgeIconProgressAge.h"
 #include "core/AgeIconsProgressMenu.h"
 #include "core/AgePlayer.h"
+#include "core/AgeReward.h"
 #include "core/ChangeEggText.h"
 #include "core/EnableMenuAge.h"
 #include "core/FillAgeIcon.h"
@@ -76,13 +79,8 @@ using namespace main_scene;
 namespace {
 
 void BuildCameraAndLight(Scene& s) {
-    GameObject* cam = s.CreateObject("Main Camera");
-    cam->SetTag("MainCamera");
     // The pet faces +Z: the camera looks back at it from there.
-    cam->transform().localPosition = {0, 1.1f, 3.2f};
-    cam->transform().LookAt({0, 0.45f, 0});
-    cam->AddComponent<Camera>()->fieldOfView = 45;
-    cam->AddComponent<PhysicsRaycaster>();
+    MainCamera(s, {0, 1.1f, 3.2f}, {0, 0.45f, 0}, 45);
 
     GameObject* sun = s.CreateObject("Directional Light");
     sun->transform().SetLocalEulerAngles({50, -30, 0});
@@ -215,17 +213,8 @@ GameObject* BuildEggModel(content::ModelBuilder& b, GameObject* pet) {
     return root;
 }
 
-// Stage 2 is a piglet; each stage after it is a little bigger and a little less round.
 GameObject* BuildPigModel(content::ModelBuilder& b, GameObject* pet, int stage) {
-    const float grown = float(stage - 2) / float(kStageCount - 3);  // 0 at stage 2, 1 at the last
-    content::PigModel pig;
-    pig.headSize = 1.15f - 0.2f * grown;
-    pig.legLength = 0.7f + 0.4f * grown;
-    pig.earDroop = 0.7f - 0.4f * grown;
-    pig.spots = stage >= 8;
-    GameObject* root = pig.Build(b, pet, "Stage" + std::to_string(stage));
-    const float size = 0.55f + 0.45f * grown;
-    root->transform().localScale = {size, size, size};
+    GameObject* root = BuildStagePig(b, pet, stage, "Stage" + std::to_string(stage));
     auto* collider = root->AddComponent<SphereCollider>();
     collider->center = {0, 0.5f, 0};
     collider->radius = 0.5f;
@@ -462,6 +451,8 @@ void BuildMainScene(Scene& scene, const GameConfig& config) {
                {core.agePlayer, core.wumple, core.bedroom, core.amounts, core.tutorial, core.agePlayer->tutorialObject,
                 core.menus, core.gameSound, core.music, core.emotions, core.canvas, &catalogue});
     BuildRewardMenuProgress(scene, kit, core, house.ageRewardPanel);
+    BuildRewards(scene, kit, core, house, tuning);
+    BuildAlbum(scene, assets, core, house, tuning);
     BuildBedroom(scene, kit, core, tuning);
     BuildBath(scene, kit, core);
     BuildToilet(scene, kit, core, house, tuning.timeToKaka);
@@ -472,6 +463,9 @@ void BuildMainScene(Scene& scene, const GameConfig& config) {
     BuildFeeding(scene, kit, core, house);
     BuildTouch(scene, kit, core, house, tuning);
     BuildStore(scene, kit, core, house, catalogue);
+    // The panels that cover the house are drawn over every menu, whichever builder made it.
+    for (GameObject* panel : {house.ageRewardPanel, core.ageReward ? core.ageReward->openGiftObj : nullptr, house.photoAlbum})
+        if (panel) panel->SetAsLastSibling();
 }
 
 }  // namespace wumple

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <thread>
 
+#include "content/models/PigModel.h"
 #include "content/sprites/IconPainter.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PhysicsRaycaster.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -29,6 +32,30 @@ namespace main_scene {
 
 using namespace platform;
 
+// Stage 2 is a piglet; each stage after it is a little bigger and a little less round.
+GameObject* BuildStagePig(content::ModelBuilder& b, GameObject* parent, int stage, const std::string& name) {
+    const float grown = float(stage - 2) / float(kStageCount - 3);  // 0 at stage 2, 1 at the last
+    content::PigModel pig;
+    pig.headSize = 1.15f - 0.2f * grown;
+    pig.legLength = 0.7f + 0.4f * grown;
+    pig.earDroop = 0.7f - 0.4f * grown;
+    pig.spots = stage >= 8;
+    GameObject* root = pig.Build(b, parent, name);
+    const float size = 0.55f + 0.45f * grown;
+    root->transform().localScale = {size, size, size};
+    return root;
+}
+
+
+GameObject* MainCamera(Scene& s, Vec3 pos, Vec3 target, float fieldOfView) {
+    GameObject* cam = s.CreateObject("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform().localPosition = pos;
+    cam->transform().LookAt(target);
+    cam->AddComponent<Camera>()->fieldOfView = fieldOfView;
+    cam->AddComponent<PhysicsRaycaster>();
+    return cam;
+}
 
 GameObject* Shape(Scene& s, const std::string& name, GameObject* parent, const MeshPtr& mesh, MaterialPtr mat,
                   Vec3 pos, Vec3 scale) {

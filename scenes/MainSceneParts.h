@@ -22,6 +22,10 @@ class Image;
 class Button;
 }  // namespace wumple::platform
 
+namespace wumple::content {
+class ModelBuilder;
+}
+
 namespace wumple {
 
 class TimeGame;
@@ -47,6 +51,8 @@ class Gift;
 class AgeIconsProgressMenu;
 class Kaka;
 class HospitalMove;
+class GardrobeHats;
+class AgeReward;
 class StoreMain;
 class StoreSaveLoad;
 
@@ -86,9 +92,18 @@ struct Core {
     AgeIconsProgressMenu* rewardMenuIcons = nullptr;
     Kaka* kaka = nullptr;
     HospitalMove* hospital = nullptr;
+    GardrobeHats* gardrobeHats = nullptr;  // the stage wardrobe, when the scene shows it
+    AgeReward* ageReward = nullptr;
     StoreMain* storeMain = nullptr;
     StoreSaveLoad* storeSaves[4] = {};  // kitchen, bathroom, bedroom, living room
 };
+
+// The scene's main camera at `pos` looking at `target`, with the ray caster that lets the
+// pointer reach 3D colliders.
+platform::GameObject* MainCamera(platform::Scene& s, platform::Vec3 pos, platform::Vec3 target, float fieldOfView);
+// The pig of a growing stage (2 .. the last), as the scene and the album's pictures show it.
+platform::GameObject* BuildStagePig(content::ModelBuilder& b, platform::GameObject* parent, int stage,
+                                    const std::string& name);
 
 platform::GameObject* Shape(platform::Scene& s, const std::string& name, platform::GameObject* parent,
                             const platform::MeshPtr& mesh, platform::MaterialPtr mat, platform::Vec3 pos,

@@ -36,6 +36,10 @@ struct MainTuning {
     // [hospital]: coins a stay costs, and how long it lasts in seconds.
     int sickPrice = 0;
     float timeInHospital = 0;
+    // [rewards]: which wardrobe ("stage" or "reward") and which album ("memories" or "polaroid")
+    // the scene shows.
+    std::string wardrobe = "stage";
+    std::string album = "memories";
 };
 
 // Checks every value; nullopt with error = "FILE:LINE: what is wrong".

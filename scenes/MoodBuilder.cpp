@@ -163,7 +163,7 @@ void BuildMoods(Scene& s, Kit& kit, Core& c) {
     needCloud->GetComponent<Image>()->sprite = kit.icons->Get("cloud");
     auto* messages = clouds->AddComponent<CloudMessages>();
     messages->cloudObj = needCloud;
-    messages->isOn = false;  // the need pictures come with the creature's cloud
+    messages->isOn = false;  // with no creature wired, the cloud only hides: the pet has no need pictures yet
     GameObject* emotionCloud = UiImage(s, "EmotionCloud", clouds, {0.5f, 0.5f}, {0, 0}, {150, 110}, Color::White());
     emotionCloud->GetComponent<Image>()->sprite = kit.icons->Get("cloud");
     GameObject* picture = UiImage(s, "Picture", emotionCloud, {0.5f, 0.5f}, {0, 4}, {64, 64}, Color::White());
