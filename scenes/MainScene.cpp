@@ -27,6 +27,7 @@
 #include "content/poses/PoseAnimator.h"
 #include "content/sound/SoundBank.h"
 #include "content/textures/TexturePatterns.h"
+#include "core/AgeBadgeLook.h"
 #include "core/AgeFloat.h"
 #include "core/AgeIcon.h"
 #include "core/AgeIconProgressAge.h"
@@ -342,6 +343,19 @@ void BuildAgeIcon(Scene& s, Kit& kit, GameObject* canvas, Core& c) {
     badge->GetComponent<Image>()->raycastTarget = false;
     icon->ageTextIconAge = UiText(s, "AgeNumber", badge, {0.5f, 0.5f}, {0, 0}, {70, 70}, "0", 36);
     icon->ageTextIconAge->bold = true;
+    auto* look = iconObj->AddComponent<AgeBadgeLook>();
+    look->agePlayer = c.agePlayer;
+    look->number = icon->ageTextIconAge->gameObject();
+    for (const char* picture : {"gift", "egg"}) {
+        Image* img = UiIcon(s, kit, std::string("Badge_") + picture, badge, picture, {0.5f, 0.5f}, {0, 0}, {56, 56});
+        img->raycastTarget = false;
+        img->gameObject()->SetActive(false);
+        look->pictures.push_back(img->gameObject());
+    }
+    look->hint = UiText(s, "BadgeHint", iconObj, {0, 0.5f}, {88, 0}, {124, 60}, "", 22);
+    look->hint->color = kInk;
+    look->hint->bold = true;
+    look->hint->raycastTarget = false;
 
     GameObject* clock = s.CreateObject("ClockObj", iconObj);
     Place(clock, {0, 0}, {88, 12}, {120, 72});

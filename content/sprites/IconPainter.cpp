@@ -331,6 +331,17 @@ void Gift(Canvas& c) {
     });
 }
 
+// A speckled egg with a first crack, for the stage before hatching.
+void EggIcon(Canvas& c) {
+    c.Ellipse({32, 35}, {19, 24}, Soft(C(0xfff4e0), 11, 59));
+    NoOutline(c, [&] {
+        for (auto p : {Vec2{25, 26}, Vec2{38, 22}, Vec2{40, 42}, Vec2{26, 46}, Vec2{33, 34}})
+            c.Ellipse(p, {2.2f, 1.6f}, C(0xe8b98a));
+        c.Ellipse({24, 22}, {4, 6}, C(0xffffff, 0.7f), 20);
+    });
+    c.Polyline({{20, 33}, {26, 29}, {31, 34}, {37, 28}, {44, 32}}, 2.2f, C(0x8a5a3c));
+}
+
 void Coin(Canvas& c) {
     c.Circle({32, 32}, 26, Soft(C(0xf5a623), 6, 58, 0.2f));
     NoOutline(c, [&] {
@@ -697,6 +708,7 @@ IconPainterMap MakePainters() {
         {"cloud", Cloud},
         {"lock", Lock},
         {"gift", Gift},
+        {"egg", EggIcon},
         {"store", Bag},
         {"check", Check},
         {"donut", Donut},
