@@ -35,14 +35,14 @@ void ClipWobble::LateUpdate() {
     platform::Transform& tr = gameObject()->transform();
     const float u = Progress();
     if (u < 0) {
-        tr.localPosition = restPosition_;
+        if (ownsPosition) tr.localPosition = restPosition_;
         tr.localRotation = restRotation_;
         return;
     }
     const float fade = 1 - u;
     const float wave = std::sin(u * swings * 2 * platform::kPi);
     tr.localRotation = restRotation_ * platform::Quat::AngleAxis(degrees * fade * wave, axis);
-    tr.localPosition = restPosition_ + platform::Vec3{0, hop * fade * std::fabs(wave), 0};
+    if (ownsPosition) tr.localPosition = restPosition_ + platform::Vec3{0, hop * fade * std::fabs(wave), 0};
 }
 
 void ClipWobble::Reflect(platform::Reflector& r) {
@@ -52,6 +52,7 @@ void ClipWobble::Reflect(platform::Reflector& r) {
     r.Field("degrees", degrees);
     r.Field("hop", hop);
     r.Field("swings", swings);
+    r.Field("ownsPosition", ownsPosition);
     r.Field("animator", animator);
     r.Field("states", states);
     r.Field("seconds", seconds);

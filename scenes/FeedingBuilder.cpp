@@ -31,6 +31,7 @@
 #include "rooms/DropFood.h"
 #include "rooms/SwipeFoodMenu.h"
 #include "rooms/Saucepan.h"
+#include "rooms/DragHint.h"
 #include "rooms/FoodsMenu.h"
 #include "rooms/IconInstantiate.h"
 #include "rooms/TimerForEat.h"
@@ -58,6 +59,23 @@ constexpr Food kFoods[] = {
     {"pizza", 25, Color(1.0f, 0.8f, 0.35f)},     {"raspberry", 10, Color(0.9f, 0.25f, 0.4f)},
 };
 constexpr float kSlot = 76, kGap = 8, kPad = 10;
+
+// A tap on a thing that is dragged rocks it and shows "Drag me!" over it for a moment.
+void AddDragHint(Scene& s, Kit& kit, Core& c, GameObject* target, GameObject* rocked, const std::string& name) {
+    auto* clip = rocked->AddComponent<ClipPlayer>();
+    clip->AddClip({DragHint::kNudgeClip, 0.45f, false});
+    auto* rock = rocked->AddComponent<ClipWobble>();
+    rock->player = clip;
+    rock->axis = {0, 0, 1};
+    rock->degrees = 8;
+    rock->swings = 2;
+    rock->ownsPosition = false;  // the drag places it
+    auto* hint = target->AddComponent<DragHint>();
+    hint->nudge = clip;
+    Vec2 over;
+    if (c.canvas && CanvasPointOf(s, target->transform().position() + Vec3{0, 0.3f, 0}, over))
+        hint->hint = UiHint(s, kit, name + "Hint", c.canvas, {0.5f, 0.5f}, over + Vec2{0, 30}, {170, 52}, "Drag me!", 26);
+}
 // The row shows five foods and a half, so the half one says there are more; the arrows glide it
 // a step at a time, a quick swipe scrolls it, and a press held a moment takes a food out.
 constexpr float kShownSlots = 5.5f;
@@ -167,6 +185,7 @@ void BuildFeeding(Scene& s, Kit& kit, Core& c, const HouseParts& house) {
             bubbling->loop = true;
             c.gameSound->SaucepanAudioSource = bubbling;
         }
+        AddDragHint(s, kit, c, pan, pan, "Saucepan");
         auto* sp = pan->AddComponent<Saucepan>();
         sp->ZOffset = pan->transform().position().z;
         sp->CookingPoint = burner->transform().position() + Vec3{0, 0.05f, 0};
@@ -223,6 +242,7 @@ void BuildFeeding(Scene& s, Kit& kit, Core& c, const HouseParts& house) {
             c.gameSound->CerealAudioSource = rustle;
         }
 
+        AddDragHint(s, kit, c, box, box, "CerealBox");
         auto* cereal = box->AddComponent<Cereal>();
         cereal->ZOffset = box->transform().position().z;
         cereal->pouring = pour;

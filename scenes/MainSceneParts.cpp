@@ -32,6 +32,16 @@ namespace main_scene {
 
 using namespace platform;
 
+bool CanvasPointOf(Scene& s, Vec3 world, Vec2& out) {
+    constexpr int kCanvasWidth = 1280, kCanvasHeight = 720;
+    Camera* cam = Camera::Main(s);
+    if (!cam) return false;
+    const Vec3 p = cam->WorldToScreenPoint(world, kCanvasWidth, kCanvasHeight);
+    if (p.z <= 0) return false;
+    out = {p.x - kCanvasWidth * 0.5f, kCanvasHeight * 0.5f - p.y};
+    return true;
+}
+
 // Stage 2 is a piglet; each stage after it is a little bigger and a little less round.
 GameObject* BuildStagePig(content::ModelBuilder& b, GameObject* parent, int stage, const std::string& name) {
     const float grown = float(stage - 2) / float(kStageCount - 3);  // 0 at stage 2, 1 at the last

@@ -125,6 +125,9 @@ platform::Image* UiIcon(platform::Scene& s, Kit& kit, const std::string& name, p
 platform::GameObject* UiHint(platform::Scene& s, Kit& kit, const std::string& name, platform::GameObject* parent,
                              platform::Vec2 anchor, platform::Vec2 pos, platform::Vec2 size, const std::string& text,
                              int fontSize = 28);
+// Where a point of the room shows on the canvas, as an anchored position from the canvas's
+// centre (the canvas is laid out for 1280x720); false without a main camera or behind it.
+bool CanvasPointOf(platform::Scene& s, platform::Vec3 world, platform::Vec2& out);
 // Makes the object a button over its image.
 platform::Button* UiButton(platform::GameObject* o, std::function<void()> onClick);
 platform::Slider* UiSlider(platform::Scene& s, const std::string& name, platform::GameObject* parent,

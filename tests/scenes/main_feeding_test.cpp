@@ -22,6 +22,7 @@
 #include "rooms/Cereal.h"
 #include "rooms/FoodCook.h"
 #include "rooms/Saucepan.h"
+#include "rooms/DragHint.h"
 #include "rooms/FoodsMenu.h"
 #include "rooms/TimerForEat.h"
 
@@ -454,5 +455,29 @@ TEST(MainFeeding, TheLastStageCooksNothing) {
         EXPECT_EQ(g.holder().childCount(), 0u) << "nothing is served at the last stage";
         EXPECT_FALSE(g.moods().isEat);
         EXPECT_FALSE(g.moods().isCry);
+    }
+}
+
+TEST(MainFeeding, ATapOnWhatIsDraggedRocksItAndSaysDragMe) {
+    for (const char* what : {"House/Kitchen/Oven/Saucepan", "House/Kitchen/CerealBox"}) {
+        SCOPED_TRACE(what);
+        Kitchen g;
+        g.StartInKitchen(50);
+        GameObject& thing = g.Obj(what);
+        auto* hint = thing.GetComponent<DragHint>();
+        ASSERT_NE(hint, nullptr);
+        ASSERT_NE(hint->hint, nullptr);
+        EXPECT_FALSE(hint->hint->activeSelf());
+        const Quat rest = thing.transform().localRotation;
+        g.engine->input().QueuePointer(PointerAction::Down, g.Centre(thing));
+        g.Frames(1);
+        g.engine->input().QueuePointer(PointerAction::Up, g.Centre(thing));
+        g.Frames(4);
+        EXPECT_TRUE(hint->hint->activeSelf());
+        const Quat now = thing.transform().localRotation;
+        EXPECT_LT(std::fabs(now.x * rest.x + now.y * rest.y + now.z * rest.z + now.w * rest.w), 0.99999f) << "it rocks";
+        g.Seconds(hint->hintSeconds + 0.2);
+        EXPECT_FALSE(hint->hint->activeSelf());
+        EXPECT_EQ(g.holder().childCount(), 0u) << "a tap serves nothing";
     }
 }
