@@ -133,7 +133,7 @@ std::vector<std::string> AmountNames() {
 std::optional<MainTuning> ReadMainTuning(const toml::table& root, const std::string& source, std::string& error) {
     Reader rd{source, error};
     MainTuning t;
-    if (!rd.OnlyKnown(root, "", {"needs", "age", "amounts", "toilet", "touch", "hospital", "bedroom"})) return std::nullopt;
+    if (!rd.OnlyKnown(root, "", {"needs", "age", "amounts", "toilet", "touch", "hospital", "bedroom", "missions"})) return std::nullopt;
 
     const toml::table* needs = rd.Section(root, "needs");
     if (!needs) return std::nullopt;
@@ -201,6 +201,12 @@ std::optional<MainTuning> ReadMainTuning(const toml::table& root, const std::str
     if (!rd.OnlyKnown(*hospital, "hospital", {"sickPrice", "timeInHospital"}) ||
         !rd.Int(*hospital, "hospital", "sickPrice", 0, 100000, t.sickPrice) ||
         !rd.Float(*hospital, "hospital", "timeInHospital", 0, true, 3600, false, "seconds", t.timeInHospital))
+        return std::nullopt;
+    const toml::table* missions = rd.Section(root, "missions");
+    if (!missions) return std::nullopt;
+    if (!rd.OnlyKnown(*missions, "missions", {"needMissCloudTime"}) ||
+        !rd.Float(*missions, "missions", "needMissCloudTime", 0, false, kMaxMinutes * 60, false, "seconds",
+                  t.needMissCloudTime))
         return std::nullopt;
     return t;
 }

@@ -8,6 +8,7 @@
 
 #include "scenes/GameAssets.h"
 #include "scenes/MainTuning.h"
+#include "scenes/MissionCatalogue.h"
 #include "scenes/StoreCatalogue.h"
 
 namespace wumple::platform {
@@ -25,6 +26,8 @@ struct GameConfig {
     std::optional<MainTuning> main;
     // The store's catalogue, checked; empty means the shipped one.
     std::optional<StoreCatalogue> store;
+    // The missions' catalogue, checked against the store's; empty means the shipped one.
+    std::optional<MissionCatalogue> missions;
     // Shared by every scene build; made on first use when empty.
     std::shared_ptr<GameAssets> assets;
 };
