@@ -97,6 +97,7 @@ bool App::Start(std::string& error) {
     s.tweener = &run->tweener;
     s.video = &run->video;
     s.devMode = options_.dev;
+    s.pictures = pictures_;
     run->engine = std::make_unique<Engine>(s);
     run->recorder.SetTime(&run->engine->time());
     run->engine->screen().width = options_.windowWidth;

@@ -18,6 +18,7 @@
 
 namespace wumple::platform {
 class AudioOutput;
+class PictureRenderer;
 }
 
 namespace wumple::app {
@@ -39,6 +40,8 @@ public:
 
     // The desktop front end plugs its mixer in; the recorder still sees every sound.
     void SetAudioFactory(std::function<std::unique_ptr<platform::AudioOutput>()> factory);
+    // What draws pictures into textures (the window's renderer); every start hands it on.
+    void SetPictureRenderer(platform::PictureRenderer* pictures) { pictures_ = pictures; }
     // Assets made before Start (the desktop makes them behind its loading screen); without them
     // Start makes its own.
     void SetAssets(std::shared_ptr<GameAssets> assets) { preparedAssets_ = std::move(assets); }
@@ -79,6 +82,7 @@ private:
     bool configLoaded_ = false;
     bool configError_ = false;
     std::function<std::unique_ptr<platform::AudioOutput>()> audioFactory_;
+    platform::PictureRenderer* pictures_ = nullptr;
     std::unique_ptr<Run> run_;
     std::shared_ptr<GameAssets> preparedAssets_;
 };

@@ -30,7 +30,7 @@ std::string UsageText() {
     return R"(usage: wumple [options]
 
   --headless            run without a window, audio device or GL (for scripts and tests)
-  --scene NAME          scene to start in (default Wumple)
+  --scene NAME          scene to start in (default Wumple; Creature is the creature mode)
   --save-dir DIR        where the save lives (default $XDG_DATA_HOME/wumple or ~/.local/share/wumple)
   --seed N              seed of the random numbers
   --dt SECONDS          fixed frame time of headless runs, 0.0001 to 1 (default 1/60)

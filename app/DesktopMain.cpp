@@ -87,6 +87,8 @@ int DesktopMain(const AppOptions& options) {
         mixer = out.get();
         return out;
     });
+    // The album's pictures are drawn by the window's renderer.
+    app.SetPictureRenderer(&front.renderer());
     if (!app.Start(error)) {
         std::fprintf(stderr, "wumple: %s\n", error.c_str());
         return app.configError() ? 2 : 1;

@@ -1,5 +1,6 @@
 // The save folder of the desktop and headless game: a lock against a second game process,
-// prefs.sqlite3, analytics.jsonl and notifications.json.
+// the save file (prefs.sqlite3, or the creature mode's creature.sqlite3), analytics.jsonl and
+// notifications.json.
 #pragma once
 
 #include "app/SaveBackend.h"
@@ -12,8 +13,9 @@ namespace wumple::app {
 
 class FolderSaveBackend : public SaveBackend {
 public:
-    // dir empty: the default save folder.
-    FolderSaveBackend(std::string dir, const platform::Clock& clock, platform::Log& log);
+    // dir empty: the default save folder. fileName: the save file in it (each mode has its own).
+    FolderSaveBackend(std::string dir, std::string fileName, const platform::Clock& clock, platform::Log& log,
+                      platform::Notices& notices);
 
     bool Open(std::string& error) override;
     platform::PrefsStore& prefs() override { return *prefs_; }
@@ -24,8 +26,10 @@ public:
 
 private:
     std::string dir_;
+    std::string fileName_;
     const platform::Clock& clock_;
     platform::Log& log_;
+    platform::Notices& notices_;
     platform::SaveDirLock lock_;
     std::unique_ptr<platform::SqlitePrefsStore> prefs_;
     std::unique_ptr<platform::JsonlAnalytics> analytics_;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/AgeFloat.h"
+#include "core/AgeReward.h"
 #include "core/DevKeys.h"
 #include "core/ElapsedSeconds.h"
 #include "core/EnableMenuAge.h"
@@ -19,6 +20,8 @@
 #include "platform/runtime/Time.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/OutsideServices.h"
+#include "platform/ui/Dropdown.h"
+#include "rewards/GardrobeHats.h"
 #include "rooms/MoveBath.h"
 #include "tutorial/TutorialPrefs.h"
 #include "tutorial/TutorialWumple.h"
@@ -146,6 +149,10 @@ Sequence AgePlayer::NewStageSequence(int stage) {
     if (age <= stage) {
         ShowOnlyModel(stage);
         services().prefs->SetInt("_age", stage);
+        if (stage != 1 && stage != 2) {
+            if (ageReward) ageReward->OpenAgeReward();
+            if (gardrobeHats && gardrobeHats->currentPointHat) TakeHatOff();
+        }
         age = stage;
         if (enableMenuAge) enableMenuAge->UpdateMenu();
     }
@@ -158,6 +165,11 @@ Sequence AgePlayer::EndStageSequence() {
     ShowOnlyModel(last);
     services().prefs->SetInt("_age", last);
     SendStageEvent(last);
+    TakeHatOff();
+}
+
+void AgePlayer::TakeHatOff() {
+    if (hatDropdown) hatDropdown->SetValue(GardrobeHats::kNoHat);
 }
 
 void AgePlayer::SavePrefsAgePlayer() {
@@ -210,6 +222,9 @@ void AgePlayer::Reflect(platform::Reflector& r) {
     r.Field("tutorialPrefs", tutorialPrefs);
     r.Field("tutorialObject", tutorialObject);
     r.Field("parametrsMain", parametrsMain);
+    r.Field("ageReward", ageReward);
+    r.Field("gardrobeHats", gardrobeHats);
+    r.Field("hatDropdown", hatDropdown);
     r.Field("emotionAudio", emotionAudio);
     ReflectAsset(r, "stageMagicClip", stageMagicClip);
     r.Op("SavePrefsAgePlayer", this, &AgePlayer::SavePrefsAgePlayer);

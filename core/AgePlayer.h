@@ -10,6 +10,7 @@
 
 namespace wumple::platform {
 class AudioSource;
+class Dropdown;
 }
 
 namespace wumple {
@@ -25,6 +26,8 @@ class TutorialPrefs;
 class GameSound;
 class ParametrsMain;
 class MoveBath;
+class AgeReward;
+class GardrobeHats;
 
 class AgePlayer : public SavesOnLeave {
     WUMPLE_COMPONENT(AgePlayer)
@@ -52,6 +55,11 @@ public:
     GameSound* gameSound = nullptr;
     platform::GameObject* tutorialObject = nullptr;
     ParametrsMain* parametrsMain = nullptr;
+    // The new stage's reward panel, and the stage wardrobe whose drop-down a new stage sets to
+    // "no hat". Either may be null: a scene with the reward wardrobe offers its gift elsewhere.
+    AgeReward* ageReward = nullptr;
+    GardrobeHats* gardrobeHats = nullptr;
+    platform::Dropdown* hatDropdown = nullptr;
 
     // Whether the gift box has been opened (the gift's finishGift). Left empty, there is no
     // gift to wait for and the box opens as soon as its time is up.
@@ -88,6 +96,7 @@ private:
     platform::Sequence NewStageSequence(int stage);
     platform::Sequence EndStageSequence();
     void SendStageEvent(int stage);
+    void TakeHatOff();
 
     std::vector<MoveBath*> stageBaths_;  // the bath flag of each stage model, if it has one
 

@@ -1,6 +1,7 @@
 #include "core/SpeedValueParam.h"
 
 #include "core/AgePlayer.h"
+#include "core/DrainRates.h"
 
 namespace wumple {
 
@@ -17,21 +18,9 @@ void SpeedValueParam::UpdateSpeedValue() {
     // The gift box, the egg and the last stage keep the rates they had: their needs are pinned.
 }
 
-std::array<float, 5> SpeedValueParam::DrainRates(float bandSeconds) {
-    std::array<float, 5> rates{};
-    for (std::size_t i = 0; i < rates.size(); ++i) rates[i] = 100.0f / (kFactors[i] * bandSeconds);
-    return rates;
-}
+std::array<float, 5> SpeedValueParam::DrainRates(float bandSeconds) { return DrainRatesFor(bandSeconds); }
 
-void SpeedValueParam::UpdateParams(float timeNullAge) {
-    float* times[] = {&timeNullHunger, &timeNullHappiness, &timeNullToilet, &timeNullSleep, &timeNullSick};
-    float* speeds[] = {&speedValueHunger, &speedValueHappiness, &speedValueToilet, &speedValueSleep, &speedValueSick};
-    const std::array<float, 5> rates = DrainRates(timeNullAge);
-    for (std::size_t i = 0; i < rates.size(); ++i) {
-        *times[i] = kFactors[i] * timeNullAge;
-        *speeds[i] = rates[i];
-    }
-}
+void SpeedValueParam::UpdateParams(float timeNullAge) { ApplyDrainTime(*this, timeNullAge); }
 
 void SpeedValueParam::Start() {
     timeNull_2_4 *= 60;

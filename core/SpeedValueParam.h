@@ -2,6 +2,8 @@
 // other needs last longer by fixed factors.
 #pragma once
 
+#include "core/DrainRates.h"
+
 #include <array>
 
 #include "platform/scene/Component.h"
@@ -28,7 +30,7 @@ public:
     void UpdateParams(float timeNullAge);
 
     // How much longer than hunger each need takes to empty: hunger, happiness, toilet, sleep, health.
-    static constexpr std::array<float, 5> kFactors{1.0f, 1.2f, 1.1f, 1.3f, 1.4f};
+    static constexpr std::array<float, 5> kFactors = kDrainFactors;
     // The drain rates (need points per second) of a band whose hunger empties in bandSeconds,
     // in the order of kFactors. The tuning check holds them to finite numbers.
     static std::array<float, 5> DrainRates(float bandSeconds);

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/AgePlayer.h"
-#include "core/ElapsedSeconds.h"
+#include "core/NeedKeys.h"
 #include "core/ParametrsMain.h"
 #include "core/SpeedValueParam.h"
 #include "core/TimeGame.h"
@@ -70,31 +70,13 @@ void Wumple::UpdateStatus() {
 
 void Wumple::SavePrefsWumple() {
     auto& s = services();
-    StampNow(*s.prefs, "LastTimeParametrs", *s.clock, s.log);
-    s.prefs->SetFloat("_hunger", hunger);
-    s.prefs->SetFloat("_happiness", happiness);
-    s.prefs->SetFloat("_toilet", toilet);
-    s.prefs->SetFloat("_sleep", sleep);
-    s.prefs->SetFloat("_sick", sick);
-    s.prefs->SetInt("IsSleep", IsAsleep() ? 1 : 0);
+    WriteNeedKeys(*this, IsAsleep(), *s.prefs, *s.clock, s.log);
 }
 
 void Wumple::LoadAfterPauseFocus() {
     auto& s = services();
-    auto& prefs = *s.prefs;
-    _pauseParametrsTime = static_cast<float>(ElapsedSeconds(prefs, "LastTimeParametrs", *s.clock));
-    const float away = _pauseParametrsTime;
-    const SpeedValueParam& rate = *speedValueParam;
-    hunger = prefs.GetFloat("_hunger") - away * rate.speedValueHunger;
-    happiness = prefs.GetFloat("_happiness") - away * rate.speedValueHappiness;
-    toilet = prefs.GetFloat("_toilet") - away * rate.speedValueToilet;
-    sick = prefs.GetFloat("_sick") - away * rate.speedValueSick;
     const float speedSleep = bedroom ? bedroom->SpeedSleep : kDefaultSpeedSleep;
-    if (prefs.GetInt("IsSleep") == 1) {
-        sleep = prefs.GetFloat("_sleep") + away * speedSleep;
-    } else {
-        sleep = prefs.GetFloat("_sleep") - away * rate.speedValueSleep;
-    }
+    _pauseParametrsTime = ResumeNeedKeys(*this, *speedValueParam, speedSleep, *s.prefs, *s.clock);
     ClampNeeds(true);
 }
 

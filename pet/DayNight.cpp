@@ -2,6 +2,7 @@
 
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
 namespace wumple {
@@ -29,6 +30,29 @@ void DayNight::NightSettingLight() {
     if (Light) Light->intensity = 0;
     SwapUnlit(nightMaterials);
     isDay = false;
+}
+
+void DayNight::TakeDayLook(const platform::RenderSettings& day, platform::Light* light) {
+    DaySkyBox = day.skyColor;
+    dayGround = day.groundColor;
+    dayAmbientColor = day.ambientColor;
+    AmbientDay = day.ambientIntensity;
+    dayBackground = day.backgroundColor;
+    Light = light;
+    if (Light) intensLightDay = Light->intensity;
+}
+
+void DayNight::AddUnlitParts(platform::GameObject* root) {
+    for (platform::MeshRenderer* r : root->GetComponentsInChildren<platform::MeshRenderer>(true)) {
+        if (!r->sharedMaterial || r->sharedMaterial->shading != platform::Shading::Unlit) continue;
+        auto night = std::make_shared<platform::Material>(*r->sharedMaterial);
+        night->name = r->sharedMaterial->name + "_night";
+        const platform::Color& n = kNightAmbient;
+        night->color = platform::Color(night->color.r * n.r, night->color.g * n.g, night->color.b * n.b, night->color.a);
+        unlitParts.push_back(r);
+        dayMaterials.push_back(r->sharedMaterial);
+        nightMaterials.push_back(night);
+    }
 }
 
 void DayNight::SwapUnlit(const std::vector<platform::MaterialPtr>& materials) {

@@ -6,6 +6,7 @@
 
 #include "platform/math/Math.h"
 #include "platform/render/Material.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/scene/Component.h"
 
 namespace wumple::platform {
@@ -37,6 +38,11 @@ public:
 
     void DaySettingLight();
     void NightSettingLight();
+
+    // The day look is the scene's lighting as built, with `light` as the sun.
+    void TakeDayLook(const platform::RenderSettings& day, platform::Light* light);
+    // Every unlit part under root gets a night-blue copy of its material for the night.
+    void AddUnlitParts(platform::GameObject* root);
 
     void Reflect(platform::Reflector& r) override;
 

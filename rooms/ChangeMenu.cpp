@@ -3,7 +3,7 @@
 #include "core/AgePlayer.h"
 #include "pet/ReflectHelpers.h"
 #include "platform/scene/GameObject.h"
-#include "rooms/ReflectCalls.h"
+#include "rewards/PhotoAlbumOfMemories.h"
 #include "store/StoreMain.h"
 
 namespace wumple {
@@ -11,7 +11,7 @@ namespace wumple {
 void ChangeMenu::PhotoIconOpen() {
     if (!photoAlbumObj) return;
     photoAlbumObj->SetActive(true);
-    CallOperation(ComponentOfType(photoAlbumObj, "PhotoAlbumOfMemories"), "ListUpdate");
+    if (photoAlbumOfMemories) photoAlbumOfMemories->ListUpdate();
 }
 
 void ChangeMenu::PhotoIconClose() {
@@ -36,6 +36,7 @@ void ChangeMenu::Reflect(platform::Reflector& r) {
     r.Field("storeMain", storeMain);
     r.Field("KitchenRoomObj", KitchenRoomObj);
     r.Field("photoAlbumObj", photoAlbumObj);
+    r.Field("photoAlbumOfMemories", photoAlbumOfMemories);
     r.Field("FotoIcon", FotoIcon);
     r.Op("PhotoIconOpen", this, &ChangeMenu::PhotoIconOpen);
     r.Op("PhotoIconClose", this, &ChangeMenu::PhotoIconClose);

@@ -8,6 +8,7 @@
 namespace wumple {
 
 class AgePlayer;
+class PhotoAlbumOfMemories;
 class StoreMain;
 
 class ChangeMenu : public platform::Component {
@@ -17,7 +18,8 @@ public:
     platform::GameObject* FoodMenuObj = nullptr;
     StoreMain* storeMain = nullptr;  // isStoreMenuActive: a room store panel is open
     platform::GameObject* KitchenRoomObj = nullptr;
-    platform::GameObject* photoAlbumObj = nullptr;  // carries PhotoAlbumOfMemories once it exists
+    platform::GameObject* photoAlbumObj = nullptr;
+    PhotoAlbumOfMemories* photoAlbumOfMemories = nullptr;  // null while the polaroid album shows
     platform::GameObject* FotoIcon = nullptr;
 
     void PhotoIconOpen();

@@ -67,13 +67,19 @@ public:
     void OnDrag(const platform::PointerEvent& e) override;
     void OnEndDrag(const platform::PointerEvent& e) override;
     void Start() override;
+    // Switched off mid-drag (the pet has left the care stages), it goes back on its hook too.
+    void OnDisable() override;
     void Reflect(platform::Reflector& r) override;
 
 private:
     platform::Sequence RemoveBubble();
     platform::Sequence Shine();
     bool PetInBath() const;
+    // Back on its hook, the water and its sound off.
+    void PutBack();
     platform::Vec3 restPosition_{};
+    bool rinsing_ = false;  // this drag began with the pet in the bath
+    bool letGo_ = false;    // the close-up ended under this drag: the rest of it moves nothing
 };
 
 }  // namespace wumple

@@ -149,26 +149,10 @@ struct Builder {
 
 void Builder::Lights() {
     auto* dn = s.CreateObject("DayNight")->AddComponent<DayNight>();
-    const RenderSettings& rs = s.renderSettings();
-    dn->DaySkyBox = rs.skyColor;
-    dn->dayGround = rs.groundColor;
-    dn->dayAmbientColor = rs.ambientColor;
-    dn->AmbientDay = rs.ambientIntensity;
-    dn->dayBackground = rs.backgroundColor;
-    dn->Light = s.FindComponent<Light>();
-    if (dn->Light) dn->intensLightDay = dn->Light->intensity;
+    dn->TakeDayLook(s.renderSettings(), s.FindComponent<Light>());
     bedroom->dayNight = dn;
     // The bedroom's unlit parts take a night-blue copy of their material.
-    for (MeshRenderer* r : room->GetComponentsInChildren<MeshRenderer>(true)) {
-        if (!r->sharedMaterial || r->sharedMaterial->shading != Shading::Unlit) continue;
-        auto night = std::make_shared<Material>(*r->sharedMaterial);
-        night->name = r->sharedMaterial->name + "_night";
-        const Color& n = DayNight::kNightAmbient;
-        night->color = Color(night->color.r * n.r, night->color.g * n.g, night->color.b * n.b, night->color.a);
-        dn->unlitParts.push_back(r);
-        dn->dayMaterials.push_back(r->sharedMaterial);
-        dn->nightMaterials.push_back(night);
-    }
+    dn->AddUnlitParts(room);
 }
 
 void Builder::Bed() {

@@ -259,8 +259,10 @@ void BuildFeeding(Scene& s, Kit& kit, Core& c, const HouseParts& house) {
     row->anchorMin = row->anchorMax = row->pivot = {1, 0};
     row->anchoredPosition = {-24, 146};
     row->sizeDelta = {width, height + kBar + 6};
+    // The same glossy panel as the menus and the hints.
     GameObject* backing = UiImage(s, "Backing", panel, {0.5f, 0.5f}, {0, 0}, {width, height + kBar + 6},
-                                  Color(1, 0.97f, 0.92f, 0.85f));
+                                  Color::Hex(0xfff7f0, 0.95f));
+    backing->GetComponent<Image>()->sprite = kit.icons->Get("button_wide");
     backing->GetComponent<Image>()->raycastTarget = false;
 
     GameObject* view = UiImage(s, "Foods", panel, {0.5f, 1}, {0, 0}, {viewWidth, height}, Color(1, 1, 1, 0));
@@ -322,7 +324,13 @@ void BuildFeeding(Scene& s, Kit& kit, Core& c, const HouseParts& house) {
         picImage->sprite = kit.icons->Get(f.name);
         picImage->preserveAspect = true;
         picImage->raycastTarget = false;
-        Text* count = UiText(s, "Count", slot, {1, 0}, {-4, 2}, {40, 26}, "1", 20);
+        // The stock on a small badge of its own, large enough to read on a small window.
+        GameObject* badge = UiImage(s, "CountBadge", slot, {1, 0}, {2, -2}, {34, 30}, Color::Hex(0xfff7f0));
+        badge->GetComponent<Image>()->sprite = kit.icons->Get("button_round");
+        badge->GetComponent<Image>()->raycastTarget = false;
+        Text* count = UiText(s, "Count", badge, {0.5f, 0.5f}, {0, 1}, {34, 30}, "1", 24);
+        count->color = Color::Hex(0x6b4a3b);
+        count->bold = true;
         count->raycastTarget = false;
 
         auto* button = slot->AddComponent<FoodButton>();

@@ -5,8 +5,10 @@
 #include "scenes/BedroomBuilder.h"
 #include "scenes/FeedingBuilder.h"
 #include "scenes/HospitalBuilder.h"
+#include "scenes/AlbumBuilder.h"
 #include "scenes/MissionsBuilder.h"
 #include "scenes/MoodBuilder.h"
+#include "scenes/RewardsBuilder.h"
 #include "scenes/StoreBuilder.h"
 #include "scenes/ToiletBuilder.h"
 #include "scenes/TouchBuilder.h"
@@ -26,11 +28,13 @@
 #include "content/poses/PoseAnimator.h"
 #include "content/sound/SoundBank.h"
 #include "content/textures/TexturePatterns.h"
+#include "core/AgeBadgeLook.h"
 #include "core/AgeFloat.h"
 #include "core/AgeIcon.h"
 #include "core/AgeIconProgressAge.h"
 #include "core/AgeIconsProgressMenu.h"
 #include "core/AgePlayer.h"
+#include "core/AgeReward.h"
 #include "core/ChangeEggText.h"
 #include "core/EnableMenuAge.h"
 #include "core/FillAgeIcon.h"
@@ -81,13 +85,8 @@ using namespace main_scene;
 namespace {
 
 void BuildCameraAndLight(Scene& s) {
-    GameObject* cam = s.CreateObject("Main Camera");
-    cam->SetTag("MainCamera");
     // The pet faces +Z: the camera looks back at it from there.
-    cam->transform().localPosition = {0, 1.1f, 3.2f};
-    cam->transform().LookAt({0, 0.45f, 0});
-    cam->AddComponent<Camera>()->fieldOfView = 45;
-    cam->AddComponent<PhysicsRaycaster>();
+    MainCamera(s, {0, 1.1f, 3.2f}, {0, 0.45f, 0}, 45);
 
     GameObject* sun = s.CreateObject("Directional Light");
     sun->transform().SetLocalEulerAngles({50, -30, 0});
@@ -175,9 +174,16 @@ void AddPetAnimator(GameObject* model) {
     }
 }
 
+// A pig's tears well up just under each eye, a little in front of the face so the head does not
+// hide them, and follow the eye as the head sobs. The box and the egg keep a point of their own.
 void AddTearPoints(Scene& s, GameObject* model) {
-    s.CreateObject("TearPointL", model)->transform().localPosition = {-0.12f, 0.62f, 0.42f};
-    s.CreateObject("TearPointR", model)->transform().localPosition = {0.12f, 0.62f, 0.42f};
+    const std::pair<const char*, const char*> sides[] = {{"TearPointL", "EyeL"}, {"TearPointR", "EyeR"}};
+    for (const auto& [point, eye] : sides) {
+        if (GameObject* e = content::ModelBuilder::FindPart(model, eye))
+            s.CreateObject(point, e)->transform().localPosition = {0, -0.07f, 0.05f};
+        else
+            s.CreateObject(point, model)->transform().localPosition = {0, 0.62f, 0.42f};
+    }
 }
 
 GameObject* BuildGiftModel(content::ModelBuilder& b, GameObject* pet) {
@@ -213,17 +219,8 @@ GameObject* BuildEggModel(content::ModelBuilder& b, GameObject* pet) {
     return root;
 }
 
-// Stage 2 is a piglet; each stage after it is a little bigger and a little less round.
 GameObject* BuildPigModel(content::ModelBuilder& b, GameObject* pet, int stage) {
-    const float grown = float(stage - 2) / float(kStageCount - 3);  // 0 at stage 2, 1 at the last
-    content::PigModel pig;
-    pig.headSize = 1.15f - 0.2f * grown;
-    pig.legLength = 0.7f + 0.4f * grown;
-    pig.earDroop = 0.7f - 0.4f * grown;
-    pig.spots = stage >= 8;
-    GameObject* root = pig.Build(b, pet, "Stage" + std::to_string(stage));
-    const float size = 0.55f + 0.45f * grown;
-    root->transform().localScale = {size, size, size};
+    GameObject* root = BuildStagePig(b, pet, stage, "Stage" + std::to_string(stage));
     auto* collider = root->AddComponent<SphereCollider>();
     collider->center = {0, 0.5f, 0};
     collider->radius = 0.5f;
@@ -351,6 +348,19 @@ void BuildAgeIcon(Scene& s, Kit& kit, GameObject* canvas, Core& c) {
     badge->GetComponent<Image>()->raycastTarget = false;
     icon->ageTextIconAge = UiText(s, "AgeNumber", badge, {0.5f, 0.5f}, {0, 0}, {70, 70}, "0", 36);
     icon->ageTextIconAge->bold = true;
+    auto* look = iconObj->AddComponent<AgeBadgeLook>();
+    look->agePlayer = c.agePlayer;
+    look->number = icon->ageTextIconAge->gameObject();
+    for (const char* picture : {"gift", "egg"}) {
+        Image* img = UiIcon(s, kit, std::string("Badge_") + picture, badge, picture, {0.5f, 0.5f}, {0, 0}, {56, 56});
+        img->raycastTarget = false;
+        img->gameObject()->SetActive(false);
+        look->pictures.push_back(img->gameObject());
+    }
+    look->hint = UiText(s, "BadgeHint", iconObj, {0, 0.5f}, {88, 0}, {124, 60}, "", 22);
+    look->hint->color = kInk;
+    look->hint->bold = true;
+    look->hint->raycastTarget = false;
 
     GameObject* clock = s.CreateObject("ClockObj", iconObj);
     Place(clock, {0, 0}, {88, 12}, {120, 72});
@@ -468,6 +478,8 @@ void BuildMainScene(Scene& scene, const GameConfig& config) {
                {core.agePlayer, core.wumple, core.bedroom, core.amounts, core.tutorial, core.agePlayer->tutorialObject,
                 core.menus, core.gameSound, core.music, core.emotions, core.canvas, &catalogue});
     BuildRewardMenuProgress(scene, kit, core, house.ageRewardPanel);
+    BuildRewards(scene, kit, core, house, tuning);
+    BuildAlbum(scene, assets, core, house, tuning);
     BuildBedroom(scene, kit, core, tuning);
     BuildBath(scene, kit, core);
     BuildToilet(scene, kit, core, house, tuning.timeToKaka);
@@ -479,6 +491,9 @@ void BuildMainScene(Scene& scene, const GameConfig& config) {
     BuildTouch(scene, kit, core, house, tuning);
     BuildMissionLine(scene, kit, core);
     BuildStore(scene, kit, core, house, catalogue);
+    // The panels that cover the house are drawn over every menu, whichever builder made it.
+    for (GameObject* panel : {house.ageRewardPanel, core.ageReward ? core.ageReward->openGiftObj : nullptr, house.photoAlbum})
+        if (panel) panel->SetAsLastSibling();
     BuildMissionPanels(scene, kit, core, catalogue);
 }
 

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <thread>
 
+#include "content/models/PigModel.h"
 #include "content/sprites/IconPainter.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PhysicsRaycaster.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -29,6 +32,30 @@ namespace main_scene {
 
 using namespace platform;
 
+// Stage 2 is a piglet; each stage after it is a little bigger and a little less round.
+GameObject* BuildStagePig(content::ModelBuilder& b, GameObject* parent, int stage, const std::string& name) {
+    const float grown = float(stage - 2) / float(kStageCount - 3);  // 0 at stage 2, 1 at the last
+    content::PigModel pig;
+    pig.headSize = 1.15f - 0.2f * grown;
+    pig.legLength = 0.7f + 0.4f * grown;
+    pig.earDroop = 0.7f - 0.4f * grown;
+    pig.spots = stage >= 8;
+    GameObject* root = pig.Build(b, parent, name);
+    const float size = 0.55f + 0.45f * grown;
+    root->transform().localScale = {size, size, size};
+    return root;
+}
+
+
+GameObject* MainCamera(Scene& s, Vec3 pos, Vec3 target, float fieldOfView) {
+    GameObject* cam = s.CreateObject("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform().localPosition = pos;
+    cam->transform().LookAt(target);
+    cam->AddComponent<Camera>()->fieldOfView = fieldOfView;
+    cam->AddComponent<PhysicsRaycaster>();
+    return cam;
+}
 
 GameObject* Shape(Scene& s, const std::string& name, GameObject* parent, const MeshPtr& mesh, MaterialPtr mat,
                   Vec3 pos, Vec3 scale) {
@@ -85,6 +112,20 @@ Text* UiText(Scene& s, const std::string& name, GameObject* parent, Vec2 anchor,
     t->alignH = TextAlignH::Center;
     t->alignV = TextAlignV::Middle;
     return t;
+}
+
+GameObject* UiHint(Scene& s, Kit& kit, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 pos, Vec2 size,
+                   const std::string& text, int fontSize) {
+    GameObject* o = UiImage(s, name, parent, anchor, pos, size, Color::Hex(0xfff7f0, 0.97f));
+    auto* back = o->GetComponent<Image>();
+    back->sprite = kit.icons->Get("button_wide");
+    back->raycastTarget = false;
+    Text* t = UiText(s, "Text", o, {0.5f, 0.5f}, {0, 2}, {size.x - 24, size.y - 8}, text, fontSize);
+    t->color = Color::Hex(0x6b4a3b);
+    t->bold = true;
+    t->raycastTarget = false;
+    o->SetActive(false);
+    return o;
 }
 
 Slider* UiSlider(Scene& s, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 pos, Vec2 size) {

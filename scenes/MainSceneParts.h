@@ -22,6 +22,10 @@ class Image;
 class Button;
 }  // namespace wumple::platform
 
+namespace wumple::content {
+class ModelBuilder;
+}
+
 namespace wumple {
 
 class TimeGame;
@@ -50,6 +54,8 @@ class Gift;
 class AgeIconsProgressMenu;
 class Kaka;
 class HospitalMove;
+class GardrobeHats;
+class AgeReward;
 class StoreMain;
 class StoreSaveLoad;
 
@@ -92,9 +98,18 @@ struct Core {
     AgeIconsProgressMenu* rewardMenuIcons = nullptr;
     Kaka* kaka = nullptr;
     HospitalMove* hospital = nullptr;
+    GardrobeHats* gardrobeHats = nullptr;  // the stage wardrobe, when the scene shows it
+    AgeReward* ageReward = nullptr;
     StoreMain* storeMain = nullptr;
     StoreSaveLoad* storeSaves[4] = {};  // kitchen, bathroom, bedroom, living room
 };
+
+// The scene's main camera at `pos` looking at `target`, with the ray caster that lets the
+// pointer reach 3D colliders.
+platform::GameObject* MainCamera(platform::Scene& s, platform::Vec3 pos, platform::Vec3 target, float fieldOfView);
+// The pig of a growing stage (2 .. the last), as the scene and the album's pictures show it.
+platform::GameObject* BuildStagePig(content::ModelBuilder& b, platform::GameObject* parent, int stage,
+                                    const std::string& name);
 
 platform::GameObject* Shape(platform::Scene& s, const std::string& name, platform::GameObject* parent,
                             const platform::MeshPtr& mesh, platform::MaterialPtr mat, platform::Vec3 pos,
@@ -111,6 +126,11 @@ platform::Text* UiText(platform::Scene& s, const std::string& name, platform::Ga
 // A sprite from the icon atlas, kept in shape; it only shows, presses go through it.
 platform::Image* UiIcon(platform::Scene& s, Kit& kit, const std::string& name, platform::GameObject* parent,
                         const std::string& sprite, platform::Vec2 anchor, platform::Vec2 pos, platform::Vec2 size);
+// A hint bubble in the menus' glossy style: a cream pill with bold ink text. It only reads:
+// presses go through it to what it points at. Starts hidden.
+platform::GameObject* UiHint(platform::Scene& s, Kit& kit, const std::string& name, platform::GameObject* parent,
+                             platform::Vec2 anchor, platform::Vec2 pos, platform::Vec2 size, const std::string& text,
+                             int fontSize = 28);
 // Makes the object a button over its image.
 platform::Button* UiButton(platform::GameObject* o, std::function<void()> onClick);
 platform::Slider* UiSlider(platform::Scene& s, const std::string& name, platform::GameObject* parent,

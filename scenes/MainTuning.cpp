@@ -1,122 +1,19 @@
 #include "scenes/MainTuning.h"
 
+#include <algorithm>
 #include <cassert>
-#include <cmath>
-#include <sstream>
 
 #include "core/ParametrsMain.h"
 #include "core/SpeedValueParam.h"
 #include "platform/data/DataFile.h"
+#include "scenes/TuningReader.h"
 
 namespace wumple {
 
 namespace {
 
-// A year of minutes: anything longer is a typo, not a design.
-constexpr double kMaxMinutes = 525600;
-
-std::string Number(double v) {
-    std::ostringstream s;
-    s << v;
-    return s.str();
-}
-
-struct Reader {
-    const std::string& source;
-    std::string& error;
-
-    const toml::table* Section(const toml::table& root, const char* name) {
-        const toml::node* n = root.get(name);
-        if (!n) {
-            // A missing table has no line of its own: point at the top of the file.
-            error = source + ":1: no [" + name + "] table";
-            return nullptr;
-        }
-        if (!n->is_table()) {
-            error = platform::DataErrorAt(source, n, std::string(name) + " must be a table");
-            return nullptr;
-        }
-        return n->as_table();
-    }
-
-    // A number (integer or float) within [lo, hi], or above lo when loOpen.
-    bool Float(const toml::table& t, const char* section, const char* key, double lo, bool loOpen, double hi,
-               bool hiOpen, const char* unit, float& out) {
-        const std::string name = std::string(section) + "." + key;
-        const toml::node* n = t.get(key);
-        if (!n) {
-            error = platform::DataErrorAt(source, &t, "[" + std::string(section) + "] has no " + key);
-            return false;
-        }
-        std::optional<double> v = n->value<double>();
-        if (!v || !(n->is_floating_point() || n->is_integer())) {
-            error = platform::DataErrorAt(source, n, name + " must be a number");
-            return false;
-        }
-        const bool inRange = std::isfinite(*v) && (loOpen ? *v > lo : *v >= lo) && (hiOpen ? *v < hi : *v <= hi);
-        if (!inRange) {
-            error = platform::DataErrorAt(source, n,
-                                          name + " must be " + (loOpen ? "above " : "at least ") + Number(lo) +
-                                              (hiOpen ? " and below " : " and at most ") + Number(hi) + " " + unit +
-                                              ", got " + Number(*v));
-            return false;
-        }
-        out = static_cast<float>(*v);
-        return true;
-    }
-
-    bool Int(const toml::table& t, const char* section, const char* key, int lo, int hi, int& out) {
-        const std::string name = std::string(section) + "." + key;
-        const toml::node* n = t.get(key);
-        if (!n) {
-            error = platform::DataErrorAt(source, &t, "[" + std::string(section) + "] has no " + key);
-            return false;
-        }
-        if (!n->is_integer()) {
-            error = platform::DataErrorAt(source, n, name + " must be a whole number");
-            return false;
-        }
-        const int64_t v = *n->value<int64_t>();
-        if (v < lo || v > hi) {
-            error = platform::DataErrorAt(source, n,
-                                          name + " must be from " + std::to_string(lo) + " to " + std::to_string(hi) +
-                                              ", got " + std::to_string(v));
-            return false;
-        }
-        out = static_cast<int>(v);
-        return true;
-    }
-
-    // A tiny value passes "above 0" yet the rates made from it (so much per second) overflow to
-    // infinity, and infinity times a zero time away is not a number: each rate must be finite.
-    template <std::size_t N>
-    bool FiniteRates(const toml::table& t, const char* section, const char* key, const std::array<float, N>& rates) {
-        for (float rate : rates) {
-            if (std::isfinite(rate)) continue;
-            const toml::node* n = t.get(key);
-            error = platform::DataErrorAt(source, n,
-                                          std::string(section) + "." + key + " is too small, got " +
-                                              Number(n->value<double>().value_or(0)) +
-                                              ": the rate made from it is not a finite number");
-            return false;
-        }
-        return true;
-    }
-
-    // Keys nobody reads are typos of keys somebody does.
-    bool OnlyKnown(const toml::table& t, const char* section, const std::vector<std::string>& known) {
-        for (auto&& [k, node] : t) {
-            bool ok = false;
-            for (const auto& name : known) ok = ok || name == k.str();
-            if (!ok) {
-                error = platform::DataErrorAt(source, &node, "unknown key " + std::string(section) + "." +
-                                                                 std::string(k.str()));
-                return false;
-            }
-        }
-        return true;
-    }
-};
+using tuning::kMaxMinutes;
+using tuning::Reader;
 
 std::vector<std::string> AmountNames() {
     ParametrsMain defaults;
@@ -133,7 +30,9 @@ std::vector<std::string> AmountNames() {
 std::optional<MainTuning> ReadMainTuning(const toml::table& root, const std::string& source, std::string& error) {
     Reader rd{source, error};
     MainTuning t;
-    if (!rd.OnlyKnown(root, "", {"needs", "age", "amounts", "toilet", "touch", "hospital", "bedroom", "missions"})) return std::nullopt;
+    // [creature] belongs to the creature mode (scenes/CreatureTuning.cpp).
+    if (!rd.OnlyKnown(root, "", {"needs", "age", "amounts", "toilet", "touch", "hospital", "bedroom", "rewards", "missions", "creature"}))
+        return std::nullopt;
 
     const toml::table* needs = rd.Section(root, "needs");
     if (!needs) return std::nullopt;
@@ -207,6 +106,12 @@ std::optional<MainTuning> ReadMainTuning(const toml::table& root, const std::str
     if (!rd.OnlyKnown(*missions, "missions", {"needMissCloudTime"}) ||
         !rd.Float(*missions, "missions", "needMissCloudTime", 0, false, kMaxMinutes * 60, false, "seconds",
                   t.needMissCloudTime))
+        return std::nullopt;
+    const toml::table* rewards = rd.Section(root, "rewards");
+    if (!rewards) return std::nullopt;
+    if (!rd.OnlyKnown(*rewards, "rewards", {"wardrobe", "album"}) ||
+        !rd.Choice(*rewards, "rewards", "wardrobe", {"stage", "reward"}, t.wardrobe) ||
+        !rd.Choice(*rewards, "rewards", "album", {"memories", "polaroid"}, t.album))
         return std::nullopt;
     return t;
 }

@@ -38,6 +38,10 @@ struct MainTuning {
     float timeInHospital = 0;
     // [missions]: seconds of play the missions' timer counts to.
     float needMissCloudTime = 0;
+    // [rewards]: which wardrobe ("stage" or "reward") and which album ("memories" or "polaroid")
+    // the scene shows.
+    std::string wardrobe = "stage";
+    std::string album = "memories";
 };
 
 // Checks every value; nullopt with error = "FILE:LINE: what is wrong".

@@ -1,7 +1,9 @@
 #include "scenes/SceneRegistry.h"
 
 #include "platform/data/DataFile.h"
+#include "platform/prefs/SqlitePrefsStore.h"
 #include "platform/scene/SceneManager.h"
+#include "scenes/CreatureScene.h"
 #include "scenes/DemoScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/StoreBuilder.h"
@@ -15,6 +17,8 @@ bool LoadGameConfig(const std::string& tuningFile, GameConfig& config, std::stri
     if (!table) return false;
     auto main = ReadMainTuning(*table, source, error);
     if (!main) return false;
+    auto creature = ReadCreatureTuning(*table, source, error);
+    if (!creature) return false;
     auto storeTable = platform::ParseDataText(std::string(ShippedStoreText()), kShippedStoreName, error);
     if (!storeTable) return false;
     auto store = ReadStoreCatalogue(*storeTable, kShippedStoreName, main_scene::CatalogueNamesOfTheGame(), error);
@@ -28,12 +32,18 @@ bool LoadGameConfig(const std::string& tuningFile, GameConfig& config, std::stri
     config.tuning = std::move(*table);
     config.tuningSource = source;
     config.main = std::move(main);
+    config.creature = std::move(creature);
     return true;
 }
 
 void RegisterScenes(platform::SceneManager& scenes, const GameConfig& config) {
     scenes.Register("Wumple", [config](platform::Scene& scene) { BuildMainScene(scene, config); });
     scenes.Register("Demo", BuildDemoScene);
+    scenes.Register(kCreatureScene, [config](platform::Scene& scene) { BuildCreatureScene(scene, config); });
+}
+
+std::string SaveFileFor(std::string_view scene) {
+    return scene == kCreatureScene ? "creature.sqlite3" : platform::SqlitePrefsStore::kFileName;
 }
 
 }  // namespace wumple

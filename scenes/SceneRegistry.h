@@ -3,9 +3,11 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <toml++/toml.h>
 
+#include "scenes/CreatureTuning.h"
 #include "scenes/GameAssets.h"
 #include "scenes/MainTuning.h"
 #include "scenes/MissionCatalogue.h"
@@ -28,6 +30,8 @@ struct GameConfig {
     std::optional<StoreCatalogue> store;
     // The missions' catalogue, checked against the store's; empty means the shipped one.
     std::optional<MissionCatalogue> missions;
+    // The creature mode's values, checked; empty means the shipped ones.
+    std::optional<CreatureTuning> creature;
     // Shared by every scene build; made on first use when empty.
     std::shared_ptr<GameAssets> assets;
 };
@@ -38,5 +42,13 @@ struct GameConfig {
 bool LoadGameConfig(const std::string& tuningFile, GameConfig& config, std::string& error);
 
 void RegisterScenes(platform::SceneManager& scenes, const GameConfig& config);
+
+// The creature mode's scene. Nothing loads it or leaves it: a run starts in it.
+inline constexpr const char* kCreatureScene = "Creature";
+
+// The save file a run that starts in `scene` keeps its keys in, inside the save directory. The
+// creature mode keeps its own: its needs, clock and coins use the pet's key names, and its new
+// game would otherwise give the pet 100 coins and overwrite its needs.
+std::string SaveFileFor(std::string_view scene);
 
 }  // namespace wumple

@@ -1,5 +1,7 @@
 #include "content/models/EggModel.h"
 
+#include "content/models/HatModel.h"
+
 #include "content/textures/TexturePatterns.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -12,6 +14,9 @@ GameObject* EggModel::Build(ModelBuilder& b, GameObject* parent, std::string nam
     auto mat = ModelBuilder::MakeMaterial("EggShell", platform::Color::White(), platform::Shading::Lit, 0.3f,
                                           TexturePatterns::EggShell(shell, speckle, crackLevel, maxCrackLevel));
     b.AddPart(root, "Shell", b.meshes().Egg(height, width, 32, 24), mat, {0, height * 0.5f, 0});
+    // The egg's narrow top takes a hat a little smaller than a head's.
+    const float hatScale = width / 0.58f;
+    b.AddGroup(root, HatModel::kPointName, {0, height * 0.96f, 0}, {}, {hatScale, hatScale, hatScale});
     return root;
 }
 

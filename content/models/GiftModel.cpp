@@ -1,5 +1,7 @@
 #include "content/models/GiftModel.h"
 
+#include "content/models/HatModel.h"
+
 #include <cstdio>
 
 namespace wumple::content {
@@ -39,6 +41,9 @@ GameObject* GiftModel::Build(ModelBuilder& b, GameObject* parent, std::string na
         b.AddPart(bow, side < 0 ? "LoopL" : "LoopR", loop, ribbonMat, {side * s * 0.12f, s * 0.1f, 0},
                   Quat::Euler(0, 90, side * -35.0f), {1, 1, 0.55f});
     b.AddPart(bow, "Knot", m.Sphere(s * 0.065f, 16, 10), ribbonMat, {0, s * 0.05f, 0});
+    // A hat perches on the bow's knot and opens with the lid.
+    const float hatScale = s / 0.55f;
+    b.AddGroup(bow, HatModel::kPointName, {0, s * 0.09f, 0}, {}, {hatScale, hatScale, hatScale});
     return root;
 }
 

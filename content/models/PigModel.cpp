@@ -1,5 +1,7 @@
 #include "content/models/PigModel.h"
 
+#include "content/models/HatModel.h"
+
 #include <cstdio>
 
 namespace wumple::content {
@@ -103,6 +105,10 @@ GameObject* PigModel::Build(ModelBuilder& b, GameObject* parent, std::string nam
         b.AddPart(e, side < 0 ? "EyeGlintL" : "EyeGlintR", m.Sphere(er * 0.16f, 10, 6), shine,
                   {-side * er * 0.3f, -er * 0.38f, er * 0.52f});
     }
+
+    // Where a hat sits: on the crown of the head, a child of it so the hat nods along; hats are
+    // made for a head of HatModel::kHeadRadius.
+    b.AddGroup(head, HatModel::kPointName, hc + Vec3{0, 0.96f * hr * 0.9f, -0.06f * hr}, {}, Vec3{1, 1, 1} * (hs * 1.3f));
 
     GameObject* cheeks = b.AddGroup(head, "Cheeks");
     for (float side : {-1.0f, 1.0f}) {

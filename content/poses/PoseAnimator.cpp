@@ -5,11 +5,18 @@
 #include "content/models/ModelBuilder.h"
 #include "content/models/PigModel.h"
 #include "platform/anim/Animator.h"
+#include "platform/runtime/Services.h"
+#include "platform/runtime/Time.h"
 #include "platform/scene/GameObject.h"
 
 namespace wumple::content {
 
 using platform::GameObject;
+
+const PoseKit& PoseAnimator::PigKit() {
+    static const PoseKit kit{&PigModel::PartNames, &EvaluatePose, &DefaultClipLength};
+    return kit;
+}
 
 void PoseAnimator::Start() {
     if (!animator) animator = gameObject()->GetComponent<platform::Animator>();
@@ -24,7 +31,7 @@ void PoseAnimator::Rebind() {
         b.object->transform().localScale = b.rest.scale;
     }
     parts_.clear();
-    for (const std::string& name : PigModel::PartNames()) {
+    for (const std::string& name : kit->partNames()) {
         GameObject* obj = ModelBuilder::FindPart(gameObject(), name);
         if (!obj || obj == gameObject()) continue;
         auto& t = obj->transform();
@@ -38,9 +45,10 @@ void PoseAnimator::LateUpdate() {
     const std::string& state = animator->currentState();
     const float time = animator->stateTime();
     float length = animator->ClipLength(state);
-    if (length <= 0) length = DefaultClipLength(state);
+    if (length <= 0) length = kit->defaultLength(state);
 
     if (state != state_) {
+        blend_ = kit->blendSeconds ? kit->blendSeconds(state_, state) : blendTime;
         // Ease out of wherever the parts were, not out of the rest pose.
         for (Bound& b : parts_) {
             b.from = b.last;
@@ -49,12 +57,16 @@ void PoseAnimator::LateUpdate() {
                 *a = std::remainder(*a, 360.0f);
         }
         state_ = state;
+        sinceChange_ = 0;
+    } else {
+        sinceChange_ += static_cast<float>(services().time->deltaTime);
     }
-    const float blend = blendTime > 0 ? platform::Clamp01(time / blendTime) : 1.0f;
+    // Timed from the change, not by the clip: a looping clip's time wraps to 0 at every loop.
+    const float blend = blend_ > 0 ? platform::Clamp01(sinceChange_ / blend_) : 1.0f;
     const float w = platform::Clamp01(weight);
     for (Bound& b : parts_) {
         if (b.object->isDestroyed()) continue;
-        PartPose target = BlendPoses(PartPose{}, EvaluatePose(state, time, length, b.part), w);
+        PartPose target = BlendPoses(PartPose{}, kit->evaluate(state, time, length, b.part), w);
         PartPose pose = blend < 1 ? BlendPoses(b.from, target, blend) : target;
         b.last = pose;
         LocalPose out = ApplyPose(b.rest, pose);

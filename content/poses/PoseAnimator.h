@@ -1,5 +1,5 @@
 // Turns the sibling Animator's current state into motion of the model's named parts, on top of
-// the rest pose each part had when the animator started.
+// the rest pose each part had when the animator started. The pig's poses unless a kit is set.
 #pragma once
 
 #include <string>
@@ -19,7 +19,11 @@ class PoseAnimator : public platform::Component {
 public:
     PoseAnimator() = default;
     // A copy (Instantiate) keeps the settings but binds to its own parts at its own Start.
-    PoseAnimator(const PoseAnimator& o) : Component(o), animator(o.animator), blendTime(o.blendTime), weight(o.weight) {}
+    PoseAnimator(const PoseAnimator& o)
+        : Component(o), animator(o.animator), blendTime(o.blendTime), weight(o.weight), kit(o.kit) {}
+
+    // The pig's parts and poses.
+    static const PoseKit& PigKit();
 
     // Null: the Animator on this object, found at Start.
     platform::Animator* animator = nullptr;
@@ -27,6 +31,8 @@ public:
     float blendTime = 0.2f;
     // 0..1: how strongly the poses are applied (0 leaves the rest pose alone).
     float weight = 1.0f;
+    // Which parts move and how; set before Start.
+    const PoseKit* kit = &PigKit();
 
     void Start() override;
     void LateUpdate() override;
@@ -47,6 +53,8 @@ private:
     };
     std::vector<Bound> parts_;
     std::string state_;
+    float blend_ = 0.2f;      // of the state being eased into
+    float sinceChange_ = 0;   // frame time since that state came in
     bool bound_ = false;
 };
 

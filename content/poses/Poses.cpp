@@ -1,5 +1,7 @@
 #include "content/poses/Poses.h"
 
+#include "content/poses/PoseMath.h"
+
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -9,6 +11,8 @@ namespace wumple::content {
 using platform::kPi;
 using platform::Quat;
 using platform::Vec3;
+using pose::Bump;
+using pose::Pulse;
 
 namespace {
 
@@ -36,28 +40,7 @@ constexpr std::array<PoseClip, 20> kClips = {{
     {"GoodTouchSeat", 1.6f, true},
 }};
 
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-    return true;
-}
-
-const PoseClip* Find(std::string_view state) {
-    for (const PoseClip& c : kClips)
-        if (SameName(c.state, state)) return &c;
-    return nullptr;
-}
-
-// A smooth 0..1..0 bump centred at `at` (phase units), `width` wide; used for blinks and dips.
-float Bump(float p, float at, float width) {
-    float d = std::abs(p - at) / (width * 0.5f);
-    if (d >= 1) return 0;
-    return 0.5f + 0.5f * std::cos(d * kPi);
-}
-
-// 0..1 and back over one cycle of the given frequency, smooth at both ends.
-float Pulse(float w, float cycles = 1) { return 0.5f - 0.5f * std::cos(w * cycles); }
+const PoseClip* Find(std::string_view state) { return FindClip(kClips, state); }
 
 enum class Part { Model, Body, Head, Snout, EarL, EarR, EyeL, EyeR, LegFL, LegFR, LegBL, LegBR, Tail, Other };
 
@@ -181,7 +164,7 @@ PartPose Cry(Part part, float /*p*/, float w) {
         case Part::Model: pose.rotation.z = 2.5f * shake * sob; break;
         case Part::Body: pose.scale = {1 + 0.03f * sob, 1 - 0.04f * sob, 1 + 0.03f * sob}; break;
         case Part::Head:
-            pose.rotation.x = 14.0f + 6.0f * sob;
+            pose.rotation.x = 8.0f + 5.0f * sob;
             pose.position.y = -0.02f * sob;
             pose.rotation.z = 4.0f * shake * sob;
             break;
@@ -189,7 +172,12 @@ PartPose Cry(Part part, float /*p*/, float w) {
         default: break;
     }
     if (IsEar(part)) pose.rotation.x = 30.0f + 5.0f * sob;
-    if (IsEye(part)) pose.scale.y = 0.45f;
+    // Sad, not cross: half-closed eyes whose outer corners droop (inner corners down would
+    // read as a frown), screwed up a little more at each sob.
+    if (IsEye(part)) {
+        pose.scale.y = 0.6f - 0.1f * sob;
+        pose.rotation.z = -SideOf(part) * 18.0f;
+    }
     return pose;
 }
 
@@ -384,6 +372,19 @@ PartPose Stroked(Part part, float p, float w, bool inSeat) {
 
 }  // namespace
 
+const PoseClip* FindClip(std::span<const PoseClip> clips, std::string_view state) {
+    auto same = [](std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+                return false;
+        return true;
+    };
+    for (const PoseClip& c : clips)
+        if (same(c.state, state)) return &c;
+    return nullptr;
+}
+
 std::span<const PoseClip> PoseClips() { return kClips; }
 
 float DefaultClipLength(std::string_view state) {
@@ -401,15 +402,7 @@ bool IsKnownState(std::string_view state) { return Find(state) != nullptr; }
 PartPose EvaluatePose(std::string_view state, float time, float length, std::string_view partName) {
     const PoseClip* clip = Find(state);
     if (!clip) clip = &kClips[0];
-    if (!(length > 0) || !std::isfinite(length)) length = clip->length;
-    if (!std::isfinite(time)) time = 0;
-    float p;
-    if (clip->loop) {
-        p = std::fmod(time, length) / length;
-        if (p < 0) p += 1.0f;
-    } else {
-        p = platform::Clamp01(time / length);
-    }
+    const float p = pose::Phase(time, length, clip->length, clip->loop);
     const float w = p * 2.0f * kPi;
     const Part part = PartOf(partName);
     if (part == Part::Other) return {};

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/math/Math.h"
 
@@ -22,6 +24,9 @@ struct PoseClip {
     float length;  // default clip length in seconds; the game waits on these
     bool loop;
 };
+
+// The clip of that state in a table, names matching regardless of case; null if none.
+const PoseClip* FindClip(std::span<const PoseClip> clips, std::string_view state);
 
 // Every state the pet knows, with its default clip length.
 std::span<const PoseClip> PoseClips();
@@ -44,5 +49,15 @@ struct LocalPose {
 LocalPose ApplyPose(const LocalPose& rest, const PartPose& pose);
 // Blend between two poses (t = 0: a, 1: b).
 PartPose BlendPoses(const PartPose& a, const PartPose& b, float t);
+
+// What a PoseAnimator moves and how: the model's part names, the pose of a part in a state,
+// the states' default clip lengths, and optionally how long to ease from one state into the
+// next (null: the animator's own blend time).
+struct PoseKit {
+    const std::vector<std::string>& (*partNames)();
+    PartPose (*evaluate)(std::string_view state, float time, float length, std::string_view part);
+    float (*defaultLength)(std::string_view state);
+    float (*blendSeconds)(std::string_view from, std::string_view to) = nullptr;
+};
 
 }  // namespace wumple::content

@@ -17,7 +17,10 @@ struct SoundRecipe {
     std::function<void(Synth&)> render;
 };
 
+// Every recipe: the house's and the creature mode's.
 const std::vector<SoundRecipe>& SoundRecipes();
+// The creature mode's own: its voice, its room and its parasite.
+const std::vector<SoundRecipe>& CreatureSoundRecipes();
 // The fallback for unknown names.
 void RenderBlip(Synth& s);
 

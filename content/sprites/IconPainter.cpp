@@ -1,5 +1,7 @@
 #include "content/sprites/IconPainter.h"
 
+#include "content/sprites/HatIcons.h"
+
 #include <cmath>
 #include <functional>
 #include <map>
@@ -329,6 +331,17 @@ void Gift(Canvas& c) {
     });
 }
 
+// A speckled egg with a first crack, for the stage before hatching.
+void EggIcon(Canvas& c) {
+    c.Ellipse({32, 35}, {19, 24}, Soft(C(0xfff4e0), 11, 59));
+    NoOutline(c, [&] {
+        for (auto p : {Vec2{25, 26}, Vec2{38, 22}, Vec2{40, 42}, Vec2{26, 46}, Vec2{33, 34}})
+            c.Ellipse(p, {2.2f, 1.6f}, C(0xe8b98a));
+        c.Ellipse({24, 22}, {4, 6}, C(0xffffff, 0.7f), 20);
+    });
+    c.Polyline({{20, 33}, {26, 29}, {31, 34}, {37, 28}, {44, 32}}, 2.2f, C(0x8a5a3c));
+}
+
 void Coin(Canvas& c) {
     c.Circle({32, 32}, 26, Soft(C(0xf5a623), 6, 58, 0.2f));
     NoOutline(c, [&] {
@@ -642,10 +655,73 @@ void GamePad(Canvas& c, int game) {
     for (int k = 0; k < 3; ++k) c.Circle(at[k], 3.5f, k < game ? lit[k] : C(0xd8d0ff));
 }
 
+// The creature mode's icons.
+
+// Experience: a faceted violet gem.
+void Gem(Canvas& c) {
+    c.Polygon({{14, 22}, {24, 10}, {40, 10}, {50, 22}, {32, 56}}, Soft(C(0x9b6bff), 10, 56, 0.45f));
+    NoOutline(c, [&] {
+        c.Polygon({{14, 22}, {50, 22}, {32, 56}}, C(0x7a4fe0, 0.55f));
+        c.Polygon({{24, 10}, {32, 22}, {40, 10}}, C(0xd9c6ff, 0.8f));
+        c.Ellipse({23, 17}, {4, 2}, C(0xffffff, 0.75f), -30);
+    });
+}
+
+// Asleep: three Z's rising.
+void Zzz(Canvas& c) {
+    float w = c.outlineWidth;
+    c.outlineWidth = 1.5f;
+    c.Polyline({{8, 34}, {26, 34}, {8, 54}, {26, 54}}, 5, C(0x8fa8ff));
+    c.Polyline({{30, 20}, {44, 20}, {30, 36}, {44, 36}}, 4, C(0xa9bcff));
+    c.Polyline({{46, 8}, {56, 8}, {46, 20}, {56, 20}}, 3, C(0xc3d0ff));
+    c.outlineWidth = w;
+}
+
+// The flush: water whirling down a round bowl.
+void Flush(Canvas& c) {
+    c.Circle({32, 34}, 24, Soft(C(0x6ec6ff), 10, 58, 0.5f));
+    NoOutline(c, [&] {
+        c.Arc({32, 34}, 16, 200, 470, 4, C(0xffffff, 0.9f));
+        c.Arc({32, 34}, 8, 20, 290, 3.5f, C(0xffffff, 0.8f));
+        c.Circle({32, 34}, 3, C(0x3d8fd9));
+    });
+    c.RoundedRect({44, 4}, {60, 12}, 3, C(0xc9d3de));
+}
+
+// The song: a pair of beamed notes.
+void Notes(Canvas& c) {
+    c.Polygon({{24, 14}, {52, 8}, {52, 16}, {24, 22}}, C(0x4a2b3a));
+    c.Line({25, 16}, {25, 46}, 4, C(0x4a2b3a));
+    c.Line({51, 10}, {51, 40}, 4, C(0x4a2b3a));
+    c.Ellipse({18, 47}, {8, 6}, Soft(C(0xff8fb3), 41, 53), -20);
+    c.Ellipse({44, 41}, {8, 6}, Soft(C(0xff8fb3), 35, 47), -20);
+}
+
+// The green button on the creature's tank.
+void GreenButton(Canvas& c) {
+    c.Ellipse({32, 46}, {24, 10}, C(0xb9c2d0));
+    c.RoundedRect({14, 26}, {50, 46}, 8, Soft(C(0x3fbf4a), 26, 46, 0.3f));
+    c.Ellipse({32, 26}, {18, 8}, Soft(C(0x7fe07a), 18, 34, 0.4f));
+    Shine(c, {25, 24}, {5, 2}, -10);
+}
+
+// A plain glossy disc, white so that the image's colour shows true (gauges, tinted buttons).
+void Disc(Canvas& c) {
+    NoOutline(c, [&] {
+        c.Circle({32, 32}, 28, Soft(C(0xe8e8ee), 4, 60, 0.7f));
+        c.Ellipse({32, 18}, {16, 7}, C(0xffffff, 0.5f));
+    });
+}
+
+// A plain ring, tinted by the image that shows it.
+void RingIcon(Canvas& c) {
+    NoOutline(c, [&] { c.Ring({32, 32}, 26, 7, C(0xffffff)); });
+}
+
 using Painter = std::function<void(Canvas&)>;
 
-const std::map<std::string, Painter, std::less<>>& Painters() {
-    static const std::map<std::string, Painter, std::less<>> painters = {
+IconPainterMap MakePainters() {
+    IconPainterMap painters = {
         {"hunger", Bowl},
         {"happiness", Smiley},
         {"toilet", Toilet},
@@ -679,6 +755,7 @@ const std::map<std::string, Painter, std::less<>>& Painters() {
         {"cloud", Cloud},
         {"lock", Lock},
         {"gift", Gift},
+        {"egg", EggIcon},
         {"store", Bag},
         {"check", Check},
         {"donut", Donut},
@@ -708,7 +785,20 @@ const std::map<std::string, Painter, std::less<>>& Painters() {
         {"game1", [](Canvas& c) { GamePad(c, 1); }},
         {"game2", [](Canvas& c) { GamePad(c, 2); }},
         {"game3", [](Canvas& c) { GamePad(c, 3); }},
+        {"experience", Gem},
+        {"zzz", Zzz},
+        {"flush", Flush},
+        {"notes", Notes},
+        {"green_button", GreenButton},
+        {"ring", RingIcon},
+        {"disc", Disc},
     };
+    AddHatIcons(painters);
+    return painters;
+}
+
+const IconPainterMap& Painters() {
+    static const IconPainterMap painters = MakePainters();
     return painters;
 }
 

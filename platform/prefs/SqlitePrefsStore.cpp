@@ -190,7 +190,7 @@ SqlitePrefsStore::SqlitePrefsStore(std::string saveDir, Log* log) : SqlitePrefsS
 
 SqlitePrefsStore::SqlitePrefsStore(std::string saveDir, Log* log, Options options)
     : MemoryPrefsStore(log), dir_(std::move(saveDir)), options_(options) {
-    path_ = dir_.empty() ? std::string(kFileName) : dir_ + (dir_.back() == '/' ? "" : "/") + kFileName;
+    path_ = dir_.empty() ? options_.fileName : dir_ + (dir_.back() == '/' ? "" : "/") + options_.fileName;
     Failure why;
     if (Attach(true, why)) {
         // What was rescued from a broken file goes into the new one before the game can lose it.

@@ -1,5 +1,5 @@
-// The save file: a one-table SQLite database (prefs.sqlite3) in the save directory, loaded whole
-// at open and written back, changed rows only, in one transaction per Save().
+// The save file: a one-table SQLite database (prefs.sqlite3 unless told otherwise) in the save
+// directory, loaded whole at open and written back, changed rows only, in one transaction per Save().
 //
 // What the file holds is never lost to a problem with it:
 // - It is read first without writing to it or its journal, and only a save of ours is ever
@@ -42,6 +42,8 @@ public:
         int busyTimeoutMs = 250;
         // Where save problems are told to the player; without it they go to the log.
         Notices* notices = nullptr;
+        // The file's name inside the save directory.
+        std::string fileName = kFileName;
     };
 
     SqlitePrefsStore(std::string saveDir, Log* log);

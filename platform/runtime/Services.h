@@ -22,6 +22,7 @@ class Tweener;
 class VideoLibrary;
 class SceneManager;
 class ConsoleRegistry;
+class PictureRenderer;
 
 struct Services {
     Time* time = nullptr;
@@ -42,6 +43,8 @@ struct Services {
     Tweener* tweener = nullptr;
     VideoLibrary* video = nullptr;
     SceneManager* scenes = nullptr;
+    // Renders scenes into textures; null headless (pictures then stay without pixels).
+    PictureRenderer* pictures = nullptr;
     // Developer mode (--dev): only then do developer keys act.
     bool devMode = false;
 };

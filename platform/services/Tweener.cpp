@@ -42,6 +42,8 @@ float EaseValue(Ease ease, float t) {
             constexpr float c4 = 2 * kPi / 3;
             return std::pow(2.0f, -10 * t) * std::sin((t * 10 - 0.75f) * c4) + 1;
         }
+        case Ease::OutCirc: return std::sqrt(1 - (t - 1) * (t - 1));
+        case Ease::Flash: return 1 - (1 - t) * std::abs(std::cos(2.5f * kPi * t));
     }
     return t;
 }

@@ -14,10 +14,14 @@ namespace wumple::platform {
 class GameObject;
 class Tweener;
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InOutSine, OutBack, OutBounce, OutElastic };
+enum class Ease {
+    Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InOutSine, OutBack, OutBounce, OutElastic,
+    OutCirc, Flash
+};
 
 // Eased progress for t in 0..1; 0 at 0 and 1 at 1 for every curve (OutBack and OutElastic
-// overshoot in between).
+// overshoot in between). Flash touches the end twice on the way and falls back from it, less
+// each time, before it settles there.
 float EaseValue(Ease ease, float t);
 
 using TweenId = uint64_t;

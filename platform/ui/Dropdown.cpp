@@ -26,6 +26,7 @@ void Dropdown::SetValueWithoutNotify(int index) { value_ = Clamped(index); }
 
 void Dropdown::Show() {
     if (expanded_ || !IsInteractive() || options.empty()) return;
+    onShow.Invoke();
     expanded_ = true;
     scene().eventSystem().SetOpenDropdown(this);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/Texture.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiEvent.h"
 
@@ -14,9 +15,13 @@ class Dropdown : public Selectable {
     WUMPLE_COMPONENT(Dropdown)
 public:
     std::vector<std::string> options;
+    // A picture per option, drawn before its caption (missing or null entries: none).
+    std::vector<SpritePtr> optionImages;
     // Height of one option row in canvas units; 0 uses the dropdown's own height.
     float itemHeight = 0;
     UiEvent<int> onValueChanged;
+    // Heard as the list opens, before it is drawn: a chance to refresh the options.
+    UiEvent<> onShow;
 
     // Index of the chosen option, always within the options (0 when there are none).
     int value() const;

@@ -128,6 +128,36 @@ restart -86400
     }
 }
 
+// The creature mode keeps its keys in a file of its own: its new game and its needs leave the
+// pig's coins and needs alone, and the console's save commands see the creature's file.
+TEST(Executable, TheCreatureSceneKeepsItsOwnSave) {
+    TempDir dir;
+    GameRun pig = Wumple(dir, "", R"(set AgePlayer.age 4
+set TutorialWumple.FINISH_tutoial 1
+set ScoreCoinsMain.scoreMainInt 30
+set Wumple.hunger 70
+)");
+    ASSERT_EQ(pig.rc, 0) << pig.err;
+    GameRun creature = Wumple(dir, "--scene Creature", R"(call ZB_NewGame.NewGame
+set ZB_Tutorial.isFinish 1
+set ZB_Wumple.hunger 12
+restart
+get ZB_ScoreCoinsMain.scoreMainInt
+get ZB_Wumple.hunger
+prefs get MainScore
+scene
+)");
+    ASSERT_EQ(creature.rc, 0) << creature.err;
+    EXPECT_EQ(creature.values["ZB_ScoreCoinsMain.scoreMainInt"], "100") << creature.out;
+    EXPECT_NEAR(std::stod(creature.values["ZB_Wumple.hunger"]), 12, 0.1) << creature.out;
+    EXPECT_NE(creature.out.find("MainScore int 100"), std::string::npos) << creature.out;
+    EXPECT_EQ(creature.values["scene"], "Creature");
+    GameRun back = Wumple(dir, "", "get ScoreCoinsMain.scoreMainInt\nget Wumple.hunger\n");
+    ASSERT_EQ(back.rc, 0) << back.err;
+    EXPECT_EQ(back.values["ScoreCoinsMain.scoreMainInt"], "30") << back.out;
+    EXPECT_NEAR(std::stod(back.values["Wumple.hunger"]), 70, 0.1) << back.out;
+}
+
 TEST(Executable, BrokenTuningStopsTheGameWithTheFileAndLine) {
     TempDir dir;
     WriteFile(dir / "bad.toml", "[needs]\ntimeNull_2_4 = 100\ntimeNull_5_7 = \"slow\"\n");

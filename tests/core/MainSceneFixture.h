@@ -1,6 +1,6 @@
-// The real main scene on a headless engine: a save that outlives restarts (in memory, or an
-// SQLite file reopened at every start), a device clock that only moves when told, recorded
-// analytics and vibration, and real frames.
+// The real main scene (or, with sceneName set, another of the game's scenes) on a headless
+// engine: a save that outlives restarts (in memory, or an SQLite file reopened at every start),
+// a device clock that only moves when told, recorded analytics and vibration, and real frames.
 #pragma once
 
 #include <memory>
@@ -18,6 +18,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/services/RecordingAnalytics.h"
 #include "platform/services/RecordingVibration.h"
+#include "platform/services/Tweener.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneRegistry.h"
 #include "tutorial/TutorialWumple.h"
@@ -41,10 +42,13 @@ struct MainGame {
     std::unique_ptr<Engine> engine;
     double dt = 1.0 / 60.0;
     bool devMode = false;
+    std::string sceneName = "Wumple";
+    Tweener tweener;
 
     MainGame() {
         log.SetMinimumLevel(Log::Level::Error);
         config.main = ShippedTuning();
+        config.creature = ShippedCreatureTuning();
         // Synthesizing the sounds once per test program keeps the scene tests quick.
         static const std::shared_ptr<GameAssets> shared = std::make_shared<GameAssets>();
         config.assets = shared;
@@ -66,10 +70,11 @@ struct MainGame {
         services.vibration = &vibration;
         services.audio = &audio;
         services.devMode = devMode;
+        services.tweener = &tweener;
         engine = std::make_unique<Engine>(services);
-        engine->scenes().Register("Wumple", [this](Scene& s) { BuildMainScene(s, config); });
+        RegisterScenes(engine->scenes(), config);
         audio.SetTime(&engine->time());
-        engine->scenes().LoadNow("Wumple");
+        engine->scenes().LoadNow(sceneName);
         return *engine->scene();
     }
     // Quits as the player closing the game does: every save hook runs.

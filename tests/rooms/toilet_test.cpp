@@ -109,6 +109,8 @@ TEST(Droppings, TheTimeAwayTheStoredCountAndTheStageDecideHowManyLieOnTheFloor) 
 TEST(Droppings, EachTapCleansOneUpForExactlyOneCoinAndTheRestSurviveARestart) {
     ToiletGame g;
     g.config.main->timeToKaka = 10;
+    // The hour away must not grow the pet: the new stage's reward panel would take the taps.
+    g.config.main->stageMinutes[1] = 600;
     g.StartAway(3, 10, -1, 3600);
     g.Frames(1);
     ASSERT_EQ(g.Droppings().size(), 4u);

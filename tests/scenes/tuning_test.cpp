@@ -35,6 +35,8 @@ TEST(Tuning, TheShippedAndTheQuickFilesCheckOut) {
     EXPECT_LE(t.stageMinutes[0], 10) << "the first stage passes in minutes";
     EXPECT_GE(t.stageMinutes[10], 120) << "later stages take hours";
     EXPECT_EQ(t.amounts.size(), 11u);
+    EXPECT_EQ(t.wardrobe, "stage");
+    EXPECT_EQ(t.album, "memories");
 
     const char* src = std::getenv("WUMPLE_SOURCE_DIR");
     ASSERT_NE(src, nullptr);
@@ -71,6 +73,9 @@ TEST(Tuning, ABrokenValueNamesItsLine) {
         {"timeNull_8 = 480.0", "timeNull_8 = 1e-39", "needs.timeNull_8 is too small, got 1e-39", "timeNull_8 ="},
         {"timeFor_0_Stage = 3.0", "timeFor_0_Stage = 1e-40", "age.timeFor_0_Stage is too small", "timeFor_0_Stage ="},
         {"timeToKaka = 1800.0", "timeToKaka = 1e-300", "toilet.timeToKaka is too small", "timeToKaka ="},
+        {"wardrobe = \"stage\"", "wardrobe = \"hats\"", "rewards.wardrobe must be \"stage\" or \"reward\"",
+         "wardrobe ="},
+        {"album = \"memories\"", "album = 3", "rewards.album must be \"memories\" or \"polaroid\"", "album ="},
     };
     for (const Case& c : cases) {
         const std::string text = Replace(good, c.from, c.to);
@@ -89,6 +94,47 @@ TEST(Tuning, ABrokenValueNamesItsLine) {
     GameConfig none;
     EXPECT_FALSE(LoadGameConfig("/nonexistent/tuning.toml", none, error));
     EXPECT_EQ(error, "/nonexistent/tuning.toml: cannot be read");
+}
+
+// The creature mode's tables: each value missing, mistyped or out of range names its line.
+TEST(Tuning, ABrokenCreatureValueNamesItsLine) {
+    const std::string good(ShippedTuningText());
+    struct Case {
+        std::string from, to;
+        std::string message;
+        std::string lineOf;
+    } cases[] = {
+        {"timeNull_1 = 240.0", "timeNull_1 = 0",
+         "creature.ZB_SpeedValueParam.timeNull_1 must be above 0 and at most 525600 minutes, got 0", "timeNull_1 ="},
+        {"needDevelopmentLev2 = 250.0", "needDevelopmentLev2 = -1",
+         "creature.ZB_Development.needDevelopmentLev2 must be above 0", "needDevelopmentLev2 ="},
+        {"needExperience2lev = 150", "needExperience2lev = 0",
+         "creature.ZB_Experience.needExperience2lev must be from 1 to 1000000, got 0", "needExperience2lev ="},
+        {"coinNo = 7 ", "coinNo = 6 ", "creature.ZB_GetCoins.coinNo must be from 7 to 30, got 6", "coinNo = 6"},
+        {"hunger = 100.0", "hunger = 120.0",
+         "creature.ZB_Wumple.hunger must be at least 0 and at most 100 need points, got 120", "hunger = 120"},
+        {"speedHappy = 5.0", "speedHappy = \"fast\"", "creature.ZB_TouchHappy.speedHappy must be a number", "speedHappy ="},
+        {"addCoinLev3 = 300", "addCoinLev3 = 2.5", "creature.Levels.addCoinLev3 must be a whole number", "addCoinLev3 ="},
+        {"needOutTime = 8.0 ", "", "[creature.SP_WalkOut] has no needOutTime", "[creature.SP_WalkOut]"},
+        {"[creature.ZB_TouchHappy]", "[creature.ZB_Touch]", "unknown key creature.ZB_Touch", "[creature.ZB_Touch]"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = Replace(good, c.from, c.to);
+        std::string error;
+        auto table = platform::ParseDataText(text, "bad.toml", error);
+        ASSERT_TRUE(table) << error;
+        EXPECT_TRUE(ReadMainTuning(*table, "bad.toml", error)) << "the pet's values are not the creature's business";
+        EXPECT_FALSE(ReadCreatureTuning(*table, "bad.toml", error)) << c.to;
+        const std::string where = "bad.toml:" + std::to_string(LineOf(text, c.lineOf)) + ": ";
+        EXPECT_EQ(error.rfind(where + c.message, 0), 0u) << "got: " << error;
+    }
+    // A file without the creature's tables does not start.
+    std::string error;
+    const std::string noCreature = good.substr(0, good.find("# ---- The creature mode"));
+    auto table = platform::ParseDataText(noCreature, "old.toml", error);
+    ASSERT_TRUE(table) << error;
+    EXPECT_FALSE(ReadCreatureTuning(*table, "old.toml", error));
+    EXPECT_EQ(error, "old.toml:1: no [creature] table");
 }
 
 }  // namespace

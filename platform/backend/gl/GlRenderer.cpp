@@ -296,6 +296,12 @@ void GlRenderer::SetNormalSign(float sign) {
 }
 
 void GlRenderer::Shutdown() {
+    for (auto& [t, g] : pictures_) glDeleteTextures(1, &g.id);
+    pictures_.clear();
+    if (pictureFbo_) glDeleteFramebuffers(1, &pictureFbo_);
+    if (pictureDepth_) glDeleteRenderbuffers(1, &pictureDepth_);
+    pictureFbo_ = pictureDepth_ = 0;
+    pictureDepthW_ = pictureDepthH_ = 0;
     if (!isReady()) return;
     for (auto& [_, m] : meshes_) {
         glDeleteVertexArrays(1, &m.vao);
@@ -378,6 +384,10 @@ GlRenderer::GpuMesh* GlRenderer::Upload(const std::shared_ptr<Mesh>& mesh) {
 
 unsigned GlRenderer::TextureFor(const std::shared_ptr<Texture>& tex) {
     const Texture& t = *tex;
+    if (t.pixels.empty()) {
+        auto it = pictures_.find(&t);
+        return it != pictures_.end() && !it->second.owner.expired() ? it->second.id : 0;
+    }
     if (t.width <= 0 || t.height <= 0 || t.pixels.size() != size_t(t.width) * size_t(t.height) * 4) return 0;
     auto it = textures_.find(&t);
     if (it != textures_.end() && !it->second.owner.expired() && it->second.version == t.version &&
@@ -416,6 +426,15 @@ void GlRenderer::Prune() {
             ++it;
         }
     }
+    // A picture is kept while its texture lives: it cannot be uploaded again.
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        if (it->second.owner.expired()) {
+            glDeleteTextures(1, &it->second.id);
+            it = pictures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.owner.expired() || frame_ - it->second.lastUsed > kForgetAfter) {
             glDeleteTextures(1, &it->second.id);
@@ -426,9 +445,59 @@ void GlRenderer::Prune() {
     }
 }
 
+bool GlRenderer::RenderPicture(Scene& scene, const Camera& camera, const TexturePtr& target) {
+    if (!isReady() || !target || target->width <= 0 || target->height <= 0 || !target->pixels.empty()) return false;
+    const int w = target->width, h = target->height;
+    GLint previousFbo = 0, viewport[4] = {};
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previousFbo);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+
+    GpuTexture& g = pictures_[target.get()];
+    if (g.owner.expired() && g.id) {
+        glDeleteTextures(1, &g.id);
+        g.id = 0;
+    }
+    g.owner = target;
+    if (!g.id) {
+        glGenTextures(1, &g.id);
+        glBindTexture(GL_TEXTURE_2D, g.id);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    if (!pictureFbo_) glGenFramebuffers(1, &pictureFbo_);
+    if (!pictureDepth_) glGenRenderbuffers(1, &pictureDepth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, pictureDepth_);
+    if (pictureDepthW_ < w || pictureDepthH_ < h) {
+        pictureDepthW_ = std::max(pictureDepthW_, w);
+        pictureDepthH_ = std::max(pictureDepthH_, h);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, pictureDepthW_, pictureDepthH_);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, pictureFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g.id, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, pictureDepth_);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete) {
+        // Our pictures are drawn with row 0 at the bottom, sprites expect it at the top: the
+        // picture's sprite flips it back, so the draw itself stays the plain one.
+        ++frame_;
+        stats_ = {};
+        RenderView(scene, &camera, w, h);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previousFbo));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    return complete;
+}
+
 void GlRenderer::Render(Scene& scene, int width, int height) {
     ++frame_;
     stats_ = {};
+    RenderView(scene, Camera::Main(scene), width, height);
+}
+
+void GlRenderer::RenderView(Scene& scene, const Camera* cam, int width, int height) {
     const RenderSettings& rs = scene.renderSettings();
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
@@ -436,8 +505,6 @@ void GlRenderer::Render(Scene& scene, int width, int height) {
     glClearColor(rs.backgroundColor.r, rs.backgroundColor.g, rs.backgroundColor.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!isReady() || width <= 0 || height <= 0) return;
-
-    Camera* cam = Camera::Main(scene);
     if (!cam) return;
     const Transform& ct = cam->gameObject()->transform();
     Vec3 camPos = ct.position();

@@ -13,11 +13,13 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/ParticleEffect.h"
+#include "platform/render/PictureRenderer.h"
 #include "platform/render/Texture.h"
 
 namespace wumple::platform {
 
 class Scene;
+class Camera;
 class MeshRenderer;
 class Log;
 
@@ -30,12 +32,12 @@ struct RenderStats {
     std::size_t texturesCached = 0;
 };
 
-class GlRenderer {
+class GlRenderer : public PictureRenderer {
 public:
     GlRenderer() = default;
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
-    ~GlRenderer() { Shutdown(); }
+    ~GlRenderer() override { Shutdown(); }
 
     // Needs a current GL context. False with the shader log when the driver refuses our shaders.
     bool Init(std::string& error, Log* log = nullptr);
@@ -45,6 +47,8 @@ public:
 
     // Draws into the bound framebuffer, which is width x height pixels.
     void Render(Scene& scene, int width, int height);
+    // Into a texture of its own, kept until the texture is gone (see PictureRenderer).
+    bool RenderPicture(Scene& scene, const Camera& camera, const TexturePtr& target) override;
     const RenderStats& stats() const { return stats_; }
 
     // Skip the back faces of opaque meshes (counter-clockwise is the front). Off by default so a
@@ -112,6 +116,7 @@ private:
     GpuMesh* Upload(const std::shared_ptr<Mesh>& mesh);
     unsigned TextureFor(const std::shared_ptr<Texture>& tex);
     void Draw(const DrawItem& item);
+    void RenderView(Scene& scene, const Camera* cam, int width, int height);
     void Prune();
 
     MeshProgram meshPrograms_[kMeshVariants];
@@ -127,6 +132,10 @@ private:
 
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     std::unordered_map<const Texture*, GpuTexture> textures_;
+    // Rendered pictures: textures without pixels whose image lives on the GPU only.
+    std::unordered_map<const Texture*, GpuTexture> pictures_;
+    unsigned pictureFbo_ = 0, pictureDepth_ = 0;
+    int pictureDepthW_ = 0, pictureDepthH_ = 0;
     // Reused every frame so a steady scene allocates nothing.
     std::vector<DrawItem> opaque_, transparent_;
     std::vector<float> staging_;

@@ -327,6 +327,16 @@ void UiDrawer::DrawScrollbar(const Scrollbar& bar, const Rect& r, float alpha) {
                       Col(Mul(style.accent, bar.CurrentColor()), alpha), round - in);
 }
 
+float UiDrawer::DrawOptionImage(const Dropdown& dd, int option, const Rect& row, float pad, float alpha) {
+    if (option < 0 || option >= int(dd.optionImages.size())) return 0;
+    const Sprite* sp = dd.optionImages[std::size_t(option)].get();
+    const unsigned gl = sp && sp->texture ? batch_.TextureId(sp->texture) : 0;
+    if (!gl) return 0;
+    const float side = row.height * 0.8f, x = row.x + pad, y = row.y + (row.height - side) * 0.5f;
+    batch_.Image(gl, Vec2(x, y), Vec2(x + side, y + side), sp->uvMin, sp->uvMax, Col(Color::White(), alpha));
+    return side + pad * 0.5f;
+}
+
 void UiDrawer::DrawDropdownBox(const Dropdown& dd, const Rect& r, float alpha) {
     if (r.width <= 0 || r.height <= 0) return;
     const float pad = r.height * 0.3f, a = r.height * 0.14f;
@@ -341,7 +351,8 @@ void UiDrawer::DrawDropdownBox(const Dropdown& dd, const Rect& r, float alpha) {
     const float px = std::round(r.height * 0.44f);
     const char* begin = caption.data();
     LayOut(begin, begin + caption.size(), px, 0);
-    Rect inner{r.x + pad, r.y, r.width - pad * 2 - a * 2, r.height};
+    const float picture = DrawOptionImage(dd, dd.value(), r, pad * 0.5f, alpha);
+    Rect inner{r.x + pad + picture, r.y, r.width - pad * 2 - a * 2 - picture, r.height};
     batch_.PushClip(Rect{inner.x, r.y, inner.width, r.height});
     DrawLines(px, inner, int(TextAlignH::Left), int(TextAlignV::Middle), Col(style.text, alpha), 0, 0);
     batch_.PopClip();
@@ -366,7 +377,8 @@ void UiDrawer::DrawDropdownList(const OpenList& open) {
             batch_.Line(Vec2(row.x + pad, row.y), Vec2(row.x + row.width - pad, row.y), Col(style.track, alpha));
         const std::string& label = dd.options[std::size_t(i)];
         LayOut(label.data(), label.data() + label.size(), px, 0);
-        DrawLines(px, Rect{row.x + pad, row.y, row.width - pad * 2, row.height}, int(TextAlignH::Left),
+        const float picture = DrawOptionImage(dd, i, row, pad * 0.5f, alpha);
+        DrawLines(px, Rect{row.x + pad + picture, row.y, row.width - pad * 2 - picture, row.height}, int(TextAlignH::Left),
                   int(TextAlignV::Middle), Col(style.text, alpha), 0, 0);
     }
     batch_.RectOutline(p0, p1, Col(style.track, alpha), round, 1.5f);

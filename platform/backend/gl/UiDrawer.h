@@ -62,6 +62,8 @@ private:
     void DrawSlider(const Slider& slider, const Rect& rect, float alpha);
     void DrawScrollbar(const Scrollbar& bar, const Rect& rect, float alpha);
     void DrawDropdownBox(const Dropdown& dropdown, const Rect& rect, float alpha);
+    // An option's picture at the left of its row; the width it took (0 without one).
+    float DrawOptionImage(const Dropdown& dropdown, int option, const Rect& row, float pad, float alpha);
     void DrawDropdownList(const OpenList& open);
     // Lines of UTF-8 text broken at newlines and, when wrapWidth > 0, between words.
     void LayOut(const char* begin, const char* end, float px, float wrapWidth);

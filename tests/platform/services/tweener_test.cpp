@@ -13,7 +13,7 @@ namespace {
 TEST(Easing, EveryCurveStartsAtZeroAndEndsAtOne) {
     const Ease all[] = {Ease::Linear,     Ease::InQuad,   Ease::OutQuad,   Ease::InOutQuad,
                         Ease::InCubic,    Ease::OutCubic, Ease::InOutCubic, Ease::InOutSine,
-                        Ease::OutBack,    Ease::OutBounce, Ease::OutElastic};
+                        Ease::OutBack,    Ease::OutBounce, Ease::OutElastic, Ease::OutCirc, Ease::Flash};
     for (Ease e : all) {
         EXPECT_NEAR(EaseValue(e, 0), 0, 1e-5) << int(e);
         EXPECT_NEAR(EaseValue(e, 1), 1, 1e-5) << int(e);
@@ -23,7 +23,8 @@ TEST(Easing, EveryCurveStartsAtZeroAndEndsAtOne) {
         float t, v;
     };
     const Mid mids[] = {{Ease::Linear, 0.3f, 0.3f},  {Ease::InQuad, 0.5f, 0.25f},   {Ease::OutQuad, 0.5f, 0.75f},
-                        {Ease::InOutQuad, 0.25f, 0.125f}, {Ease::InOutSine, 0.5f, 0.5f}, {Ease::OutBounce, 0.5f, 0.765625f}};
+                        {Ease::InOutQuad, 0.25f, 0.125f}, {Ease::InOutSine, 0.5f, 0.5f}, {Ease::OutBounce, 0.5f, 0.765625f},
+                        {Ease::OutCirc, 0.5f, 0.8660254f}, {Ease::Flash, 0.2f, 1.0f}, {Ease::Flash, 0.4f, 0.4f}};
     for (const Mid& m : mids) EXPECT_NEAR(EaseValue(m.e, m.t), m.v, 1e-5) << int(m.e);
     EXPECT_GT(EaseValue(Ease::OutBack, 0.6f), 1.0f);  // overshoots
     EXPECT_GT(EaseValue(Ease::OutElastic, 0.1f), 1.0f);

@@ -222,5 +222,31 @@ TEST(Wash, TheHatchlingDueToGrowStaysInTheBathAndKeepsScrubbing) {
     g.Up(p);
 }
 
+TEST(Wash, AShowerHeldWhenTheCloseUpEndsGoesBackOnItsHook) {
+    WashGame g;
+    g.Begin(5, 10);
+    g.Tap(g.At("House/Bathroom/Bath"));
+    ASSERT_TRUE(g.age().inBath);
+    g.Frames(30);
+    auto& drag = g.Get<GubkaDragDrop>();
+    Vec2 p = g.Rub(g.At("House/Bathroom/Bath/Gubka"), g.PetOnScreen(), [&] { return drag.isReadyDush; });
+    ASSERT_TRUE(drag.isReadyDush);
+    g.Up(p);
+    auto& dush = g.Get<Dush>();
+    GameObject& head = *dush.gameObject();
+    const Vec3 hook = head.transform().position();
+    p = g.Rub(g.At("House/Bathroom/ShowerStand/Dush"), g.PetOnScreen(), [&] { return dush.isShine; });
+    ASSERT_TRUE(dush.isShine);
+    // Still held, and still moving, while the sparkle ends the close-up.
+    for (int k = 0; k < int((dush.shineTime + 0.5) / g.dt); ++k) g.Move(p + Vec2{float(k % 7), 0});
+    ASSERT_FALSE(g.age().inBath);
+    EXPECT_NEAR((head.transform().position() - hook).Length(), 0, 1e-4);
+    EXPECT_FALSE(dush.isWashingDush);
+    ASSERT_NE(dush.dushParticle, nullptr);
+    EXPECT_FALSE(dush.dushParticle->gameObject()->activeSelf());
+    g.Up(p);
+    EXPECT_NEAR((head.transform().position() - hook).Length(), 0, 1e-4);
+}
+
 }  // namespace
 }  // namespace wumple::testing

@@ -1,0 +1,76 @@
+// A game scene on a headless engine for the benchmarks: an in-memory save that outlives
+// restarts, a clock that moves only when told, and the shipped tuning.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/clock/ManualClock.h"
+#include "platform/prefs/MemoryPrefsStore.h"
+#include "platform/runtime/Engine.h"
+#include "platform/runtime/Log.h"
+#include "platform/services/RecordingAnalytics.h"
+#include "platform/services/Tweener.h"
+#include "scenes/SceneRegistry.h"
+
+namespace wumple::bench {
+
+struct SceneGame {
+    std::string sceneName;
+    platform::Log log;
+    platform::ManualClock clock{platform::DateTime{2024, 5, 1, 10, 0, 0}};
+    platform::RecordingAnalytics analytics;
+    platform::MemoryPrefsStore prefs;
+    platform::Tweener tweener;
+    GameConfig config;
+    platform::Services services;
+    std::unique_ptr<platform::Engine> engine;
+
+    explicit SceneGame(std::string scene) : sceneName(std::move(scene)) {
+        log.SetMinimumLevel(platform::Log::Level::Error);
+        config.main = ShippedTuning();
+        config.creature = ShippedCreatureTuning();
+    }
+    void Start() {
+        services = platform::Services{};
+        services.log = &log;
+        services.prefs = &prefs;
+        services.clock = &clock;
+        services.analytics = &analytics;
+        services.tweener = &tweener;
+        engine = std::make_unique<platform::Engine>(services);
+        RegisterScenes(engine->scenes(), config);
+        engine->scenes().LoadNow(sceneName);
+    }
+    void Stop() {
+        engine->Quit();
+        engine.reset();
+    }
+    void Frame() { engine->Tick(1.0 / 60); }
+};
+
+// Frames of the started scene, after ten to settle.
+template <class State>
+void FrameLoop(State& state, SceneGame& g) {
+    g.Start();
+    for (int i = 0; i < 10; ++i) g.Frame();
+    for (auto _ : state) g.Frame();
+}
+
+// Build and first frame of the scene on its save, `away` seconds after the save; the stop is
+// not timed (it saves, so the next start again sees `away`).
+template <class State>
+void StartupLoop(State& state, SceneGame& g, int64_t away) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        g.clock.Advance(away);
+        state.ResumeTiming();
+        g.Start();
+        g.Frame();
+        state.PauseTiming();
+        g.Stop();
+        state.ResumeTiming();
+    }
+}
+
+}  // namespace wumple::bench

@@ -1,0 +1,115 @@
+#include "scenes/CreatureTuning.h"
+
+#include <cassert>
+
+#include "scenes/MainTuning.h"
+#include "scenes/TuningReader.h"
+
+namespace wumple {
+
+namespace {
+
+using tuning::kMaxMinutes;
+
+// One [creature.Component] table and the keys it must hold, each read and range-checked.
+struct Table {
+    tuning::Reader& rd;
+    const toml::table* t = nullptr;
+    std::string name;
+    bool ok = true;
+
+    Table(tuning::Reader& reader, const toml::table& creature, const char* component,
+          const std::vector<std::string>& keys)
+        : rd(reader), name(std::string("creature.") + component) {
+        t = rd.Section(creature, component, name);
+        ok = t && rd.OnlyKnown(*t, name.c_str(), keys);
+    }
+    Table& Float(const char* key, double lo, bool loOpen, double hi, const char* unit, float& out) {
+        ok = ok && rd.Float(*t, name.c_str(), key, lo, loOpen, hi, false, unit, out);
+        return *this;
+    }
+    Table& Int(const char* key, int lo, int hi, int& out) {
+        ok = ok && rd.Int(*t, name.c_str(), key, lo, hi, out);
+        return *this;
+    }
+};
+
+}  // namespace
+
+std::optional<CreatureTuning> ReadCreatureTuning(const toml::table& root, const std::string& source,
+                                                 std::string& error) {
+    tuning::Reader rd{source, error};
+    const toml::table* creature = rd.Section(root, "creature");
+    if (!creature) return std::nullopt;
+    const std::vector<std::string> components = {"ZB_SpeedValueParam", "ZB_Wumple",       "ZB_DayNight",
+                                                  "ZB_Development",     "ZB_Experience",   "Levels",
+                                                  "ZB_GetCoins",        "ZB_GetExperience", "ZB_Animation_Toilet",
+                                                  "ZB_TouchHappy",      "SP_WalkOut"};
+    if (!rd.OnlyKnown(*creature, "creature", components)) return std::nullopt;
+
+    CreatureTuning c;
+    const bool ok =
+        Table(rd, *creature, "ZB_SpeedValueParam", {"timeNull_1", "speedSleep"})
+            .Float("timeNull_1", 0, true, kMaxMinutes, "minutes", c.timeNull_1)
+            .Float("speedSleep", 0, false, 100, "need points a second", c.speedSleepAway)
+            .ok &&
+        Table(rd, *creature, "ZB_Wumple", {"speedSleep", "hunger", "happiness", "toilet", "sleep", "sick"})
+            .Float("speedSleep", 0, false, 100, "need points a second", c.speedSleep)
+            .Float("hunger", 0, false, 100, "need points", c.hunger)
+            .Float("happiness", 0, false, 100, "need points", c.happiness)
+            .Float("toilet", 0, false, 100, "need points", c.toilet)
+            .Float("sleep", 0, false, 100, "need points", c.sleep)
+            .Float("sick", 0, false, 100, "need points", c.sick)
+            .ok &&
+        Table(rd, *creature, "ZB_DayNight", {"AmbientDay"}).Float("AmbientDay", 0, false, 8, "", c.AmbientDay).ok &&
+        Table(rd, *creature, "ZB_Development",
+              {"needDevelopmentLev1", "needDevelopmentLev2", "needDevelopmentLev3", "addDevEat", "addDevSick",
+               "addDevWash", "addDevHappy", "addDevSleep"})
+            .Float("needDevelopmentLev1", 0, true, 1e6, "points", c.needDevelopmentLev1)
+            .Float("needDevelopmentLev2", 0, true, 1e6, "points", c.needDevelopmentLev2)
+            .Float("needDevelopmentLev3", 0, true, 1e6, "points", c.needDevelopmentLev3)
+            .Int("addDevEat", 0, 10000, c.addDevEat)
+            .Int("addDevSick", 0, 10000, c.addDevSick)
+            .Int("addDevWash", 0, 10000, c.addDevWash)
+            .Int("addDevHappy", 0, 10000, c.addDevHappy)
+            .Int("addDevSleep", 0, 10000, c.addDevSleep)
+            .ok &&
+        Table(rd, *creature, "ZB_Experience", {"needExperience1lev", "needExperience2lev", "needExperience3lev"})
+            .Int("needExperience1lev", 1, 1000000, c.needExperience1lev)
+            .Int("needExperience2lev", 1, 1000000, c.needExperience2lev)
+            .Int("needExperience3lev", 1, 1000000, c.needExperience3lev)
+            .ok &&
+        Table(rd, *creature, "Levels", {"addCoinLev2", "addCoinLev3", "addExpLev2", "addExpLev3"})
+            .Int("addCoinLev2", 0, 100000, c.addCoinLev2)
+            .Int("addCoinLev3", 0, 100000, c.addCoinLev3)
+            .Int("addExpLev2", 0, 100000, c.addExpLev2)
+            .Int("addExpLev3", 0, 100000, c.addExpLev3)
+            .ok &&
+        // The biggest flight asks for 7 icons.
+        Table(rd, *creature, "ZB_GetCoins", {"coinNo"}).Int("coinNo", 7, 30, c.coinPile).ok &&
+        Table(rd, *creature, "ZB_GetExperience", {"coinNo"}).Int("coinNo", 7, 30, c.experiencePile).ok &&
+        Table(rd, *creature, "ZB_Animation_Toilet", {"AddHappyWashOutInt", "AddHappyGreenButInt", "AddHappySongInt"})
+            .Int("AddHappyWashOutInt", 0, 100, c.AddHappyWashOutInt)
+            .Int("AddHappyGreenButInt", 0, 100, c.AddHappyGreenButInt)
+            .Int("AddHappySongInt", 0, 100, c.AddHappySongInt)
+            .ok &&
+        Table(rd, *creature, "ZB_TouchHappy", {"speedHappy"})
+            .Float("speedHappy", 0, false, 100, "need points a second", c.speedHappy)
+            .ok &&
+        Table(rd, *creature, "SP_WalkOut", {"needPlaceTime", "needOutTime"})
+            .Float("needPlaceTime", 0, true, 3600, "seconds", c.needPlaceTime)
+            .Float("needOutTime", 0, true, 3600, "seconds", c.needOutTime)
+            .ok;
+    if (!ok) return std::nullopt;
+    return c;
+}
+
+CreatureTuning ShippedCreatureTuning() {
+    std::string error;
+    auto table = platform::ParseDataText(std::string(ShippedTuningText()), kShippedTuningName, error);
+    std::optional<CreatureTuning> c = table ? ReadCreatureTuning(*table, kShippedTuningName, error) : std::nullopt;
+    assert(c && "the shipped tuning is checked by the tests");
+    return c ? *c : CreatureTuning{};
+}
+
+}  // namespace wumple

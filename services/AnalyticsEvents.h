@@ -1,0 +1,25 @@
+// The creature mode's analytics: whether a scene start begins the tutorial or free play, and
+// the sender the mode's other events go through.
+#pragma once
+
+#include <string>
+
+#include "platform/scene/Component.h"
+
+namespace wumple {
+
+class ZB_Tutorial;
+
+class AnalyticsEvents : public platform::Component {
+    WUMPLE_COMPONENT(AnalyticsEvents)
+public:
+    ZB_Tutorial* zb_tutorial = nullptr;
+
+    // Sends one named event (and writes it to the debug log).
+    void SendEvents(std::string stringTextEvent);
+
+    void Start() override;
+    void Reflect(platform::Reflector& r) override;
+};
+
+}  // namespace wumple
