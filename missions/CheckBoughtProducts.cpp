@@ -7,21 +7,12 @@
 
 namespace wumple {
 
-RoomStore* CheckBoughtProducts::Store(StoreRoom room) const {
-    switch (room) {
-        case StoreRoom::Kitchen: return storeKitchen;
-        case StoreRoom::Bathroom: return storeBathroom;
-        case StoreRoom::Bedroom: return storeBedroom;
-        case StoreRoom::LivingRoom: return storeLivingRoom;
-    }
-    return nullptr;
-}
-
 void CheckBoughtProducts::Start() {
+    RoomStore* const stores[kStoreRooms] = {storeKitchen, storeBathroom, storeBedroom, storeLivingRoom};
     for (std::size_t g = 0; g < items_.size(); ++g) {
         const MissionGoalSpec& spec = MissionGoals()[g];
         items_[g] = nullptr;
-        RoomStore* store = spec.kind == GoalKind::Bought ? Store(spec.room) : nullptr;
+        RoomStore* store = spec.kind == GoalKind::Bought ? stores[static_cast<int>(spec.room)] : nullptr;
         const int category = store ? store->CategoryIndex(spec.category) : -1;
         if (category < 0) continue;
         for (std::size_t i = 0; i < store->ItemCount(category); ++i)

@@ -33,7 +33,6 @@ public:
     void Reflect(platform::Reflector& r) override;
 
 private:
-    RoomStore* Store(StoreRoom room) const;
     // The item whose flag each goal copies: the last of that name in its category; null when the
     // store sells none (the flag then keeps its value).
     std::array<const StoreItem*, kMissionGoals> items_{};
