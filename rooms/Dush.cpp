@@ -4,6 +4,7 @@
 
 #include "core/AgePlayer.h"
 #include "core/Wumple.h"
+#include "missions/ManagerMissions.h"
 #include "pet/GameSound.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Rigidbody.h"
@@ -140,7 +141,7 @@ platform::Sequence Dush::Shine() {
     c = false;
     if (gubka) gubka->DestroyBubbles();
     SetTutorialFlag(tutorialObject, kTutorialStep, "finishDush");
-    if (AddToIntField(managerMissions, "washCount", 1)) CallOperation(managerMissions, "CompaireMissoins");
+    if (managerMissions) managerMissions->Raise(MissionGoal::Wash);
 }
 
 void Dush::HideShine() {

@@ -21,6 +21,7 @@ class AgePlayer;
 class Gubka;
 class GubkaDragDrop;
 class CameraBath;
+class ManagerMissions;
 class GameSound;
 
 class Dush : public platform::Component {
@@ -53,7 +54,7 @@ public:
     GubkaDragDrop* gubkaDragDrop = nullptr;
     CameraBath* cameraBath = nullptr;
     ::wumple::GameSound* GameSound = nullptr;
-    platform::Component* managerMissions = nullptr;  // washCount, CompaireMissoins
+    ManagerMissions* managerMissions = nullptr;
     platform::GameObject* tutorialObject = nullptr;
     platform::Rigidbody* body = nullptr;
     platform::AudioSource* audioSource = nullptr;

@@ -6,6 +6,7 @@
 #include "scenes/FeedingBuilder.h"
 #include "scenes/HospitalBuilder.h"
 #include "scenes/AlbumBuilder.h"
+#include "scenes/MissionsBuilder.h"
 #include "scenes/MoodBuilder.h"
 #include "scenes/RewardsBuilder.h"
 #include "scenes/StoreBuilder.h"
@@ -63,6 +64,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "missions/CloudMissions.h"
+#include "missions/ManagerMissions.h"
+#include "missions/MissionsPrefs.h"
+#include "missions/MissoinMain.h"
 #include "rooms/HospitalMove.h"
 #include "rooms/Kaka.h"
 #include "rooms/MoveBath.h"
@@ -444,6 +449,12 @@ void WireSaves(Core& c) {
     all.Add(c.tutorialPrefs, &TutorialPrefs::SavePrefs, "SavePrefs");
     if (c.kaka) all.Add(c.kaka, &Kaka::SavePrefsKaka, "SavePrefsKaka");
     if (c.hospital) all.Add(c.hospital, &HospitalMove::SavePrefsHospital, "SavePrefsHospital");
+    all.Add(c.cloudMissions, &CloudMissions::SavePrefs, "SavePrefs");
+    all.Add(c.missionsPrefs, &MissionsPrefs::SavePrefs, "SavePrefs");
+    for (MissoinMain* m : c.managerMissions->missions) {
+        // Under each mission's own type name: "Mission3.SavePrefs".
+        all.routines.push_back({std::string(m->TypeName()) + ".SavePrefs", m, [m] { m->SavePrefs(); }});
+    }
 }
 
 }  // namespace
@@ -451,6 +462,7 @@ void WireSaves(Core& c) {
 void BuildMainScene(Scene& scene, const GameConfig& config) {
     const MainTuning tuning = config.main ? *config.main : ShippedTuning();
     const StoreCatalogue catalogue = config.store ? *config.store : ShippedStoreCatalogue();
+    const MissionCatalogue missions = config.missions ? *config.missions : ShippedMissionCatalogue(catalogue);
     std::shared_ptr<GameAssets> assets = config.assets ? config.assets : std::make_shared<GameAssets>();
     Kit& kit = *assets;
     BuildCameraAndLight(scene);
@@ -459,6 +471,7 @@ void BuildMainScene(Scene& scene, const GameConfig& config) {
     BuildMenus(scene, kit, core);
     BuildSounds(scene, kit, core);
     BuildMoods(scene, kit, core);
+    BuildMissionsCore(scene, core, missions, tuning.needMissCloudTime);
     BuildWallet(scene, kit, core);
     BuildGift(scene, kit, core);
     HouseParts house = BuildHouse(scene, kit.meshes, kit.sounds, *kit.icons,
@@ -476,10 +489,12 @@ void BuildMainScene(Scene& scene, const GameConfig& config) {
     // After the others' saves: the food slots append theirs last.
     BuildFeeding(scene, kit, core, house);
     BuildTouch(scene, kit, core, house, tuning);
+    BuildMissionLine(scene, kit, core);
     BuildStore(scene, kit, core, house, catalogue);
     // The panels that cover the house are drawn over every menu, whichever builder made it.
     for (GameObject* panel : {house.ageRewardPanel, core.ageReward ? core.ageReward->openGiftObj : nullptr, house.photoAlbum})
         if (panel) panel->SetAsLastSibling();
+    BuildMissionPanels(scene, kit, core, catalogue);
 }
 
 }  // namespace wumple

@@ -46,6 +46,9 @@ class BackGroundSound;
 class MainEmocions;
 class ScoreCoinsMain;
 class MissionCoin;
+class ManagerMissions;
+class MissionsPrefs;
+class CloudMissions;
 class CoinMenuAnim;
 class Gift;
 class AgeIconsProgressMenu;
@@ -86,7 +89,10 @@ struct Core {
     BackGroundSound* music = nullptr;
     MainEmocions* emotions = nullptr;
     ScoreCoinsMain* wallet = nullptr;
-    MissionCoin* missionCoin = nullptr;
+    MissionCoin* missionCoin = nullptr;  // on the missions object, made before the wallet
+    ManagerMissions* managerMissions = nullptr;
+    MissionsPrefs* missionsPrefs = nullptr;
+    CloudMissions* cloudMissions = nullptr;
     CoinMenuAnim* coinMenu = nullptr;
     Gift* gift = nullptr;
     AgeIconsProgressMenu* rewardMenuIcons = nullptr;

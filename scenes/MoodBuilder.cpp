@@ -7,7 +7,6 @@
 #include "core/ParametrsMain.h"
 #include "core/Wumple.h"
 #include "creature/CloudMessages.h"
-#include "missions/MissionCoin.h"
 #include "pet/BackGroundSound.h"
 #include "pet/Bedroom.h"
 #include "pet/Blink.h"
@@ -183,9 +182,6 @@ void BuildMoods(Scene& s, Kit& kit, Core& c) {
 }
 
 void BuildWallet(Scene& s, Kit& kit, Core& c) {
-    GameObject* missions = s.CreateObject("MissionCoin");
-    c.missionCoin = missions->AddComponent<MissionCoin>();
-
     // The coin counter in the menu bar, beside the age icon.
     GameObject* counter = UiImage(s, "CoinCounter", c.canvas, {1, 1}, {-252, -16}, {170, 64}, Color::Hex(0xfff7f0, 0.95f));
     counter->GetComponent<Image>()->sprite = kit.icons->Get("button_wide");

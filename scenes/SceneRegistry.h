@@ -10,6 +10,7 @@
 #include "scenes/CreatureTuning.h"
 #include "scenes/GameAssets.h"
 #include "scenes/MainTuning.h"
+#include "scenes/MissionCatalogue.h"
 #include "scenes/StoreCatalogue.h"
 
 namespace wumple::platform {
@@ -27,6 +28,8 @@ struct GameConfig {
     std::optional<MainTuning> main;
     // The store's catalogue, checked; empty means the shipped one.
     std::optional<StoreCatalogue> store;
+    // The missions' catalogue, checked against the store's; empty means the shipped one.
+    std::optional<MissionCatalogue> missions;
     // The creature mode's values, checked; empty means the shipped ones.
     std::optional<CreatureTuning> creature;
     // Shared by every scene build; made on first use when empty.

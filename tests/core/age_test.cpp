@@ -249,6 +249,8 @@ TEST(AgeBadge, BeforeHatchingShowsTheGiftOrTheEggAndWhatToDo) {
             EXPECT_EQ(badge->Find(picture)->activeSelf(), std::string(row.shown) == picture) << picture;
         GameObject* hint = g.scene().Find("Canvas/AgeIcon/BadgeHint");
         EXPECT_EQ(hint->activeSelf(), *row.hint != 0);
-        if (*row.hint) EXPECT_EQ(hint->GetComponent<Text>()->text, row.hint);
+        if (*row.hint) {
+            EXPECT_EQ(hint->GetComponent<Text>()->text, row.hint);
+        }
     }
 }

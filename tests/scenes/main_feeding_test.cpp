@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "missions/ManagerMissions.h"
 #include "app/ScriptRunner.h"
 #include "core/MainSceneFixture.h"
 #include "pet/MainEmocions.h"
@@ -64,6 +65,8 @@ struct Kitchen : MainGame {
         Frames(1);
     }
     GameObject& holder() { return Obj("CurrentFood/FoodHolder"); }
+    // Meals served, as the missions count them.
+    int Meals() { return Get<ManagerMissions>().Count(MissionGoal::Eat); }
     MainEmocions& moods() { return Get<MainEmocions>(); }
     Vec2 Centre(const GameObject& o) {
         Vec2 p;
@@ -133,6 +136,7 @@ TEST(MainFeeding, AFoodDraggedOntoThePetIsEatenAtTheTable) {
     g.Seconds(2);
     g.Drag("cake", g.PetPoint());
     EXPECT_NEAR(g.pet().hunger, 75, 0.1);
+    EXPECT_EQ(g.Meals(), 2) << "a drop inside the cooldown is no meal";
 }
 
 TEST(MainFeeding, TheFoodRowGlidesByItsArrowsScrollsByASwipeAndGivesAFoodOnlyToAHeldPress) {
@@ -340,6 +344,7 @@ TEST(MainFeeding, OpeningTheOvenServesADishAMomentLaterOncePerTwentySeconds) {
     EXPECT_NEAR(g.pet().happiness, 75, 0.1);
     EXPECT_NEAR(g.pet().toilet, 55, 0.1);
     EXPECT_EQ(g.holder().childCount(), 1u);
+    EXPECT_EQ(g.Meals(), 1);
     EXPECT_TRUE(g.moods().isEat);
     EXPECT_FALSE(door.IsOpen) << "the door closes after the dish";
     // The dish reset the cooldown: a menu meal right after it is ignored.
@@ -395,6 +400,7 @@ TEST(MainFeeding, TheSaucepanCooksOnTheBurnerAndOnlyThere) {
         const bool serves = std::string(way) == "burner";
         EXPECT_NEAR(g.pet().hunger, serves ? 65 : 50, 0.1);
         EXPECT_EQ(g.holder().childCount(), serves ? 1u : 0u);
+        EXPECT_EQ(g.Meals(), serves ? 1 : 0);
         EXPECT_NEAR((panObj.transform().position() - start).Length(), 0, 1e-4);
     }
 }
@@ -433,6 +439,7 @@ TEST(MainFeeding, TheCerealBoxPoursOnePortionAtATime) {
     EXPECT_EQ(g.holder().childCount(), 0u);
     g.DragFrom(g.Centre(box), plate);
     EXPECT_NEAR(g.pet().hunger, 80, 0.1);
+    EXPECT_EQ(g.Meals(), 2);
 }
 
 }  // namespace

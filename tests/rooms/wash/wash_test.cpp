@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "missions/ManagerMissions.h"
 #include "app/ScriptRunner.h"
 #include "core/MainSceneFixture.h"
 #include "platform/input/Input.h"
@@ -167,6 +168,7 @@ TEST(Wash, ScrubRinseAndSparkleRaiseTheToiletNeed) {
         EXPECT_FALSE(g.age().inBath);
         EXPECT_FALSE(dush.isShine);
         EXPECT_EQ(step->finishDush, tutorial);
+        EXPECT_EQ(g.Get<ManagerMissions>().Count(MissionGoal::Wash), 1) << "a finished wash counts for the missions";
         EXPECT_EQ(drag.distance, 0);
         EXPECT_EQ(cam->gameObject()->transform().position(), roomView);
         EXPECT_FALSE(close.cloudWash->activeSelf());
