@@ -31,14 +31,17 @@ void ZB_Development::DevelopmentAdd(int countDevelopment, float speed) {
     StartSequence(CountUpCorut(countDevelopment, speed));
 }
 
+[[gnu::noinline]] bool ZB_Development::CountUpStep(CountUp& count) {
+    development += static_cast<float>(count.Step(static_cast<float>(services().time->deltaTime)));
+    ShowBar();  // the bar moves with the count, not a frame behind it
+    return !count.done();
+}
+
+// The step is kept out of the coroutine (never inlined into it): the web build's compiler crashes
+// splitting this coroutine with the step's body inside.
 platform::Sequence ZB_Development::CountUpCorut(int amount, float speed) {
     CountUp count(amount, speed);
-    while (true) {
-        development += static_cast<float>(count.Step(static_cast<float>(services().time->deltaTime)));
-        ShowBar();  // the bar moves with the count, not a frame behind it
-        if (count.done()) break;
-        co_await platform::NextFrame();
-    }
+    while (CountUpStep(count)) co_await platform::NextFrame();
 }
 
 void ZB_Development::RingAge() {

@@ -2,6 +2,8 @@
 // Care actions add to it with a count-up and a ring that fades round the icon.
 #pragma once
 
+#include "creature/CountUp.h"
+
 #include "platform/scene/Component.h"
 
 namespace wumple::platform {
@@ -42,6 +44,8 @@ public:
 
 private:
     platform::Sequence CountUpCorut(int amount, float speed);
+    // One frame of a count-up; false once it has ended.
+    bool CountUpStep(CountUp& count);
     platform::Sequence RingCorut();
     void ShowBar();
     platform::SequenceId ring_ = 0;
