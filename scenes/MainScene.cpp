@@ -62,6 +62,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "rewards/DropdownHat.h"
+#include "rewards/DropdownHatAlt.h"
+#include "rewards/PhotoAlbum.h"
+#include "rewards/PhotoAlbumAlt.h"
 #include "rooms/HospitalMove.h"
 #include "rooms/Kaka.h"
 #include "rooms/MoveBath.h"
@@ -423,6 +427,11 @@ void WireSaves(Core& c) {
     all.Add(c.tutorialPrefs, &TutorialPrefs::SavePrefs, "SavePrefs");
     if (c.kaka) all.Add(c.kaka, &Kaka::SavePrefsKaka, "SavePrefsKaka");
     if (c.hospital) all.Add(c.hospital, &HospitalMove::SavePrefsHospital, "SavePrefsHospital");
+    // The flavours with keys; they load on the first frame even while their panel is hidden.
+    if (auto* d = dynamic_cast<DropdownHat*>(c.rewardDropdown)) all.Add(d, &DropdownHat::SavePrefs, "SavePrefs");
+    if (auto* d = dynamic_cast<DropdownHatAlt*>(c.rewardDropdown)) all.Add(d, &DropdownHatAlt::SavePrefs, "SavePrefs");
+    if (auto* p = dynamic_cast<PhotoAlbum*>(c.polaroidAlbum)) all.Add(p, &PhotoAlbum::SavePrefs, "SavePrefs");
+    if (auto* p = dynamic_cast<PhotoAlbumAlt*>(c.polaroidAlbum)) all.Add(p, &PhotoAlbumAlt::SavePrefs, "SavePrefs");
 }
 
 }  // namespace
@@ -444,8 +453,8 @@ void BuildMainScene(Scene& scene, const GameConfig& config) {
                {core.agePlayer, core.wumple, core.bedroom, core.amounts, core.tutorial, core.agePlayer->tutorialObject,
                 core.menus, core.gameSound, core.music, core.emotions, core.canvas, &catalogue});
     BuildRewardMenuProgress(scene, kit, core, house.ageRewardPanel);
-    BuildRewards(scene, kit, core, house, tuning);
-    BuildAlbum(scene, assets, core, house, tuning);
+    BuildRewards(scene, kit, core, house, tuning, config.ads);
+    BuildAlbum(scene, assets, core, house, tuning, config.ads);
     BuildBedroom(scene, kit, core, tuning);
     BuildBath(scene, kit, core);
     BuildToilet(scene, kit, core, house, tuning.timeToKaka);
