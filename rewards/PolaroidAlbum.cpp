@@ -141,7 +141,9 @@ void PolaroidAlbum::Taps() {
     if (!events.IsPointerOverGameObject()) return;
     GameObject* selected = events.currentSelectedGameObject();
     if (!selected) return;
-    if (const int i = HasAds() ? SlotOf(selected, AdsList) : -1; i >= 0 && !PickBoolAds[static_cast<std::size_t>(i)]) {
+    // The pressed object stays selected after its button hides: only a shown button asks.
+    if (const int i = HasAds() ? SlotOf(selected, AdsList) : -1;
+        i >= 0 && selected->activeInHierarchy() && !PickBoolAds[static_cast<std::size_t>(i)]) {
         PickBoolAds[static_cast<std::size_t>(i)] = true;
         numberObjParentCount = i;
         isPlayedAdsPhoto = true;
