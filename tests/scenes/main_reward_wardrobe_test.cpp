@@ -7,7 +7,7 @@
 
 #include "app/ScriptRunner.h"
 #include "core/AgeReward.h"
-#include "core/MainSceneFixture.h"
+#include "scenes/RewardsFixture.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -25,7 +25,7 @@ using namespace wumple::testing;
 
 namespace {
 
-struct RewardGame : MainGame {
+struct RewardGame : HatsGame {
     explicit RewardGame(AdFlavour ads) {
         config.main->wardrobe = "reward";
         config.main->album = "polaroid";
@@ -61,17 +61,7 @@ struct RewardGame : MainGame {
         for (int j = 1; j <= 6; ++j) out += Shows(j) + (list().lockedItems[static_cast<std::size_t>(j)] ? "*" : "") + " ";
         return out;
     }
-    void Choose(int option) {
-        dropdown().Show();
-        dropdown().SetValue(option);
-        dropdown().Hide();
-        Frames(1);
-    }
-    void TapObject(const GameObject& o) {
-        Vec2 p;
-        ASSERT_TRUE(app::ScreenPositionOf(o, p)) << o.Path();
-        Tap(p);
-    }
+    void Choose(int option) { ChooseIn(dropdown(), option); }
     void OpenAlbum() {
         Get<ChangeMenu>().PhotoIconOpen();
         Frames(1);
