@@ -8,10 +8,13 @@
 
 namespace wumple {
 
-// The reset key Z went down this frame and developer mode is on.
-inline bool DevResetPressed(const platform::Component& c) {
+// A developer key went down this frame and developer mode is on.
+inline bool DevKeyPressed(const platform::Component& c, const char* key) {
     const platform::Services& s = c.services();
-    return s.devMode && s.input && s.input->GetKeyDown("Z");
+    return s.devMode && s.input && s.input->GetKeyDown(key);
 }
+
+// The reset key Z went down this frame and developer mode is on.
+inline bool DevResetPressed(const platform::Component& c) { return DevKeyPressed(c, "Z"); }
 
 }  // namespace wumple

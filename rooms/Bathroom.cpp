@@ -3,6 +3,7 @@
 #include "core/AgePlayer.h"
 #include "core/ParametrsMain.h"
 #include "core/Wumple.h"
+#include "missions/ManagerMissions.h"
 #include "pet/BackGroundSound.h"
 #include "pet/GameSound.h"
 #include "pet/MainEmocions.h"
@@ -10,7 +11,6 @@
 #include "platform/runtime/Time.h"
 #include "platform/scene/GameObject.h"
 #include "rooms/MoveBath.h"
-#include "rooms/ReflectCalls.h"
 #include "rooms/Shampoo.h"
 #include "rooms/Vantuz.h"
 
@@ -34,7 +34,7 @@ void Bathroom::Toilet() {
         wumple->happiness += AddHappyBath;
         wumple->hunger -= 15;
         timerToilet = 0;
-        if (AddToIntField(managerMissions, "toiletCount", 1)) CallOperation(managerMissions, "CompaireMissoins");
+        if (managerMissions) managerMissions->Raise(MissionGoal::Toilet);
     } else if (MainEmocions) {
         MainEmocions->PigNo();
     }

@@ -15,6 +15,7 @@ class MainEmocions;
 class GameSound;
 class BackGroundSound;
 class ParametrsMain;
+class ManagerMissions;
 
 class Bathroom : public platform::Component {
     WUMPLE_COMPONENT(Bathroom)
@@ -45,7 +46,7 @@ public:
     Shampoo* ShampooScript3 = nullptr;
     Shampoo* ShampooScript4 = nullptr;
     ::wumple::Vantuz* Vantuz = nullptr;
-    platform::Component* managerMissions = nullptr;
+    ManagerMissions* managerMissions = nullptr;
 
     void Wash();
     void Toilet();

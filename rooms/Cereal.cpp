@@ -1,5 +1,6 @@
 #include "rooms/Cereal.h"
 
+#include "missions/ManagerMissions.h"
 #include "core/ParametrsMain.h"
 #include "core/Wumple.h"
 #include "pet/GameSound.h"
@@ -95,6 +96,7 @@ void Cereal::OnTriggerEnter(platform::Collider& other) {
             wumple->toilet -= kToiletCost;
             wumple->happiness += AddHappyCereal;
         }
+        if (managerMissions) managerMissions->Raise(MissionGoal::Eat);
     }
     if (MainEmocions) MainEmocions->Eat();
 }
@@ -122,6 +124,7 @@ void Cereal::Reflect(platform::Reflector& r) {
     r.Field("currentFood", currentFood);
     r.Field("currentFoodScript", currentFoodScript);
     r.Field("wumple", wumple);
+    r.Field("managerMissions", managerMissions);
     r.Field("MainEmocions", MainEmocions);
     r.Field("GameSound", GameSound);
 }

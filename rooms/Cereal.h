@@ -12,6 +12,8 @@ class ParticleEffect;
 
 namespace wumple {
 
+class ManagerMissions;
+
 class Wumple;
 class MainEmocions;
 class GameSound;
@@ -40,6 +42,7 @@ public:
     platform::GameObject* currentFood = nullptr;
     ::wumple::CurrentFood* currentFoodScript = nullptr;
     ::wumple::Wumple* wumple = nullptr;
+    ::wumple::ManagerMissions* managerMissions = nullptr;  // every meal served counts
     ::wumple::MainEmocions* MainEmocions = nullptr;
     ::wumple::GameSound* GameSound = nullptr;
 

@@ -4,6 +4,7 @@
 
 #include "core/AgePlayer.h"
 #include "core/Wumple.h"
+#include "missions/ManagerMissions.h"
 #include "pet/GameSound.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Rigidbody.h"
@@ -36,11 +37,21 @@ void Dush::Start() {
 }
 
 void Dush::OnBeginDrag(const platform::PointerEvent&) {
+    rinsing_ = PetInBath();
+    letGo_ = false;
     if (body) body->isKinematic = true;
     SetTutorialFlag(tutorialObject, kTutorialStep, "giveDush");
 }
 
 void Dush::OnDrag(const platform::PointerEvent& e) {
+    if (letGo_) return;
+    // The wash is over (the close-up ended) while the player still holds the head: it does not
+    // stay in mid-air spraying, it goes back as if let go.
+    if (rinsing_ && !PetInBath()) {
+        PutBack();
+        letGo_ = true;
+        return;
+    }
     platform::Transform& t = gameObject()->transform();
     platform::Vec3 target;
     if (CameraPlanePoint(*this, mainCamera ? mainCamera : platform::Camera::Main(scene()), e.position, t.position(), target)) {
@@ -73,6 +84,16 @@ void Dush::OnDrag(const platform::PointerEvent& e) {
 
 void Dush::OnEndDrag(const platform::PointerEvent&) {
     // Let go, the head swings back onto its hook.
+    PutBack();
+    rinsing_ = letGo_ = false;
+}
+
+void Dush::OnDisable() {
+    if (rinsing_ || isWashingDush) PutBack();
+    rinsing_ = false;
+}
+
+void Dush::PutBack() {
     if (body) body->isKinematic = false;
     gameObject()->transform().SetPosition(restPosition_);
     if (dushParticle) {
@@ -120,7 +141,7 @@ platform::Sequence Dush::Shine() {
     c = false;
     if (gubka) gubka->DestroyBubbles();
     SetTutorialFlag(tutorialObject, kTutorialStep, "finishDush");
-    if (AddToIntField(managerMissions, "washCount", 1)) CallOperation(managerMissions, "CompaireMissoins");
+    if (managerMissions) managerMissions->Raise(MissionGoal::Wash);
 }
 
 void Dush::HideShine() {

@@ -21,6 +21,7 @@ class AgePlayer;
 class Gubka;
 class GubkaDragDrop;
 class CameraBath;
+class ManagerMissions;
 class GameSound;
 
 class Dush : public platform::Component {
@@ -53,7 +54,7 @@ public:
     GubkaDragDrop* gubkaDragDrop = nullptr;
     CameraBath* cameraBath = nullptr;
     ::wumple::GameSound* GameSound = nullptr;
-    platform::Component* managerMissions = nullptr;  // washCount, CompaireMissoins
+    ManagerMissions* managerMissions = nullptr;
     platform::GameObject* tutorialObject = nullptr;
     platform::Rigidbody* body = nullptr;
     platform::AudioSource* audioSource = nullptr;
@@ -66,13 +67,19 @@ public:
     void OnDrag(const platform::PointerEvent& e) override;
     void OnEndDrag(const platform::PointerEvent& e) override;
     void Start() override;
+    // Switched off mid-drag (the pet has left the care stages), it goes back on its hook too.
+    void OnDisable() override;
     void Reflect(platform::Reflector& r) override;
 
 private:
     platform::Sequence RemoveBubble();
     platform::Sequence Shine();
     bool PetInBath() const;
+    // Back on its hook, the water and its sound off.
+    void PutBack();
     platform::Vec3 restPosition_{};
+    bool rinsing_ = false;  // this drag began with the pet in the bath
+    bool letGo_ = false;    // the close-up ended under this drag: the rest of it moves nothing
 };
 
 }  // namespace wumple

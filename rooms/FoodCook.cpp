@@ -1,5 +1,6 @@
 #include "rooms/FoodCook.h"
 
+#include "missions/ManagerMissions.h"
 #include "core/ParametrsMain.h"
 #include "core/Wumple.h"
 #include "pet/MainEmocions.h"
@@ -63,6 +64,7 @@ platform::Sequence FoodCook::Cook() {
         wumple->toilet -= kToiletCost;
         wumple->happiness += AddHappyFoodCook;
     }
+    if (managerMissions) managerMissions->Raise(MissionGoal::Eat);
     if (currentFood) {
         if (currentFood->childCount() > 0) {
             GameObject* old = currentFood->child(0);
@@ -97,6 +99,7 @@ void FoodCook::Reflect(platform::Reflector& r) {
     r.Field("AddHappyFoodCook", AddHappyFoodCook);
     r.Field("parametrsMain", parametrsMain);
     r.Field("wumple", wumple);
+    r.Field("managerMissions", managerMissions);
     r.Field("MainEmocions", MainEmocions);
     r.Field("TimerForEat", TimerForEat);
 }

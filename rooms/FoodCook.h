@@ -9,6 +9,8 @@
 
 namespace wumple {
 
+class ManagerMissions;
+
 class Wumple;
 class MainEmocions;
 class TimerForEat;
@@ -36,6 +38,7 @@ public:
     float AddHappyFoodCook = 25;
     ParametrsMain* parametrsMain = nullptr;
     ::wumple::Wumple* wumple = nullptr;
+    ::wumple::ManagerMissions* managerMissions = nullptr;  // every meal served counts
     ::wumple::MainEmocions* MainEmocions = nullptr;
     ::wumple::TimerForEat* TimerForEat = nullptr;
 

@@ -1,5 +1,6 @@
 #include "rooms/FoodsMenu.h"
 
+#include "missions/ManagerMissions.h"
 #include "core/Wumple.h"
 #include "pet/MainEmocions.h"
 #include "platform/scene/GameObject.h"
@@ -91,6 +92,7 @@ void FoodsMenu::AddHunger(int count) {
     }
     if (MainEmocions) MainEmocions->Eat();
     wumple->hunger += static_cast<float>(count);
+    if (managerMissions) managerMissions->Raise(MissionGoal::Eat);
     if (foodButton) foodButton->ActionAfterFood();
 }
 
@@ -118,6 +120,7 @@ void FoodsMenu::Reflect(platform::Reflector& r) {
     r.Field("foodBreak", foodBreak);
     r.Field("endPoint", endPoint);
     r.Field("wumple", wumple);
+    r.Field("managerMissions", managerMissions);
     r.Field("MainEmocions", MainEmocions);
     r.Field("TimerForEat", TimerForEat);
     r.Field("foodButton", foodButton);

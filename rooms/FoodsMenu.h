@@ -11,6 +11,8 @@ class Canvas;
 
 namespace wumple {
 
+class ManagerMissions;
+
 class Wumple;
 class MainEmocions;
 class TimerForEat;
@@ -37,6 +39,7 @@ public:
     platform::GameObject* foodBreak = nullptr;
     platform::Vec3 endPoint{};
     ::wumple::Wumple* wumple = nullptr;
+    ::wumple::ManagerMissions* managerMissions = nullptr;  // every meal served counts
     ::wumple::MainEmocions* MainEmocions = nullptr;
     ::wumple::TimerForEat* TimerForEat = nullptr;
     ::wumple::FoodButton* foodButton = nullptr;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "missions/ManagerMissions.h"
 #include "core/Wumple.h"
 #include "pet/GameSound.h"
 #include "pet/MainEmocions.h"
@@ -98,6 +99,7 @@ void Saucepan::Update() {
     }
     if (MainEmocions) MainEmocions->Eat();
     if (wumple) wumple->hunger += AddCountHunger;
+    if (managerMissions) managerMissions->Raise(MissionGoal::Eat);
 }
 
 void Saucepan::Reflect(platform::Reflector& r) {
@@ -118,6 +120,7 @@ void Saucepan::Reflect(platform::Reflector& r) {
     r.Field("currentFood", currentFood);
     r.Field("currentFoodScript", currentFoodScript);
     r.Field("wumple", wumple);
+    r.Field("managerMissions", managerMissions);
     r.Field("MainEmocions", MainEmocions);
     r.Field("GameSound", GameSound);
 }

@@ -11,6 +11,8 @@ class ClipPlayer;
 
 namespace wumple {
 
+class ManagerMissions;
+
 class Wumple;
 class MainEmocions;
 class GameSound;
@@ -38,6 +40,7 @@ public:
     platform::GameObject* currentFood = nullptr;
     ::wumple::CurrentFood* currentFoodScript = nullptr;
     ::wumple::Wumple* wumple = nullptr;
+    ::wumple::ManagerMissions* managerMissions = nullptr;  // every meal served counts
     ::wumple::MainEmocions* MainEmocions = nullptr;
     ::wumple::GameSound* GameSound = nullptr;
 

@@ -48,17 +48,6 @@ MaterialPtr Mat(const std::string& name, Color col, float rim = 0.3f) {
     return content::ModelBuilder::MakeMaterial(name, col, Shading::Lit, rim);
 }
 
-GameObject* Hint(Scene& s, GameObject* parent, const std::string& name, Vec2 pos, const std::string& text) {
-    GameObject* o = UiImage(s, name, parent, {0.5f, 0}, pos, {460, 64}, Color::Hex(0xfff7f0, 0.95f));
-    Text* t = UiText(s, "Text", o, {0.5f, 0.5f}, {0, 0}, {440, 56}, text, 28);
-    t->color = Color::Hex(0x6b4a3b);
-    // A hint only reads: a press on it goes through to the shower or sponge behind.
-    o->GetComponent<Image>()->raycastTarget = false;
-    t->raycastTarget = false;
-    o->SetActive(false);
-    return o;
-}
-
 ParticleEffect* Effect(Scene& s, GameObject* parent, const std::string& name, Vec3 pos, Color col, float rate,
                        float speed, float size) {
     GameObject* o = s.CreateObject(name, parent);
@@ -97,10 +86,10 @@ void BuildBath(Scene& s, Kit& kit, Core& c) {
     bathCanvas->SetActive(false);
     // The hints sit at the bottom, where the room buttons were, right of the shower: the pet and the
     // tools stay in view.
-    GameObject* cloudWash = Hint(s, canvas, "CloudWash", {150, 96}, "Wash time!");
-    GameObject* cloudGubka = Hint(s, canvas, "CloudGubka", {150, 20}, "Scrub with the sponge");
-    GameObject* cloudDush = Hint(s, canvas, "CloudDush", {150, 20}, "Rinse with the shower");
-    GameObject* cloudHappy = Hint(s, canvas, "CloudHappyWash", {150, 20}, "All clean!");
+    GameObject* cloudWash = UiHint(s, kit, "CloudWash", canvas, {0.5f, 0}, {150, 96}, {460, 64}, "Wash time!");
+    GameObject* cloudGubka = UiHint(s, kit, "CloudGubka", canvas, {0.5f, 0}, {150, 20}, {460, 64}, "Scrub with the sponge");
+    GameObject* cloudDush = UiHint(s, kit, "CloudDush", canvas, {0.5f, 0}, {150, 20}, {460, 64}, "Rinse with the shower");
+    GameObject* cloudHappy = UiHint(s, kit, "CloudHappyWash", canvas, {0.5f, 0}, {150, 20}, {460, 64}, "All clean!");
 
     // The sponge rests on the bath's front rim.
     GameObject* sponge = Shape(s, "Gubka", tub, kit.meshes.Box({0.22f, 0.1f, 0.14f}, 0.04f, 3),

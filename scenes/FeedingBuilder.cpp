@@ -31,6 +31,7 @@
 #include "rooms/DropFood.h"
 #include "rooms/SwipeFoodMenu.h"
 #include "rooms/Saucepan.h"
+#include "rooms/DragHint.h"
 #include "rooms/FoodsMenu.h"
 #include "rooms/IconInstantiate.h"
 #include "rooms/TimerForEat.h"
@@ -58,6 +59,23 @@ constexpr Food kFoods[] = {
     {"pizza", 25, Color(1.0f, 0.8f, 0.35f)},     {"raspberry", 10, Color(0.9f, 0.25f, 0.4f)},
 };
 constexpr float kSlot = 76, kGap = 8, kPad = 10;
+
+// A tap on a thing that is dragged rocks it and shows "Drag me!" over it for a moment.
+void AddDragHint(Scene& s, Kit& kit, Core& c, GameObject* target, GameObject* rocked, const std::string& name) {
+    auto* clip = rocked->AddComponent<ClipPlayer>();
+    clip->AddClip({DragHint::kNudgeClip, 0.45f, false});
+    auto* rock = rocked->AddComponent<ClipWobble>();
+    rock->player = clip;
+    rock->axis = {0, 0, 1};
+    rock->degrees = 8;
+    rock->swings = 2;
+    rock->ownsPosition = false;  // the drag places it
+    auto* hint = target->AddComponent<DragHint>();
+    hint->nudge = clip;
+    Vec2 over;
+    if (c.canvas && CanvasPointOf(s, target->transform().position() + Vec3{0, 0.3f, 0}, over))
+        hint->hint = UiHint(s, kit, name + "Hint", c.canvas, {0.5f, 0.5f}, over + Vec2{0, 30}, {170, 52}, "Drag me!", 26);
+}
 // The row shows five foods and a half, so the half one says there are more; the arrows glide it
 // a step at a time, a quick swipe scrolls it, and a press held a moment takes a food out.
 constexpr float kShownSlots = 5.5f;
@@ -167,6 +185,7 @@ void BuildFeeding(Scene& s, Kit& kit, Core& c, const HouseParts& house) {
             bubbling->loop = true;
             c.gameSound->SaucepanAudioSource = bubbling;
         }
+        AddDragHint(s, kit, c, pan, pan, "Saucepan");
         auto* sp = pan->AddComponent<Saucepan>();
         sp->ZOffset = pan->transform().position().z;
         sp->CookingPoint = burner->transform().position() + Vec3{0, 0.05f, 0};
@@ -223,6 +242,7 @@ void BuildFeeding(Scene& s, Kit& kit, Core& c, const HouseParts& house) {
             c.gameSound->CerealAudioSource = rustle;
         }
 
+        AddDragHint(s, kit, c, box, box, "CerealBox");
         auto* cereal = box->AddComponent<Cereal>();
         cereal->ZOffset = box->transform().position().z;
         cereal->pouring = pour;
@@ -259,8 +279,10 @@ void BuildFeeding(Scene& s, Kit& kit, Core& c, const HouseParts& house) {
     row->anchorMin = row->anchorMax = row->pivot = {1, 0};
     row->anchoredPosition = {-24, 146};
     row->sizeDelta = {width, height + kBar + 6};
+    // The same glossy panel as the menus and the hints.
     GameObject* backing = UiImage(s, "Backing", panel, {0.5f, 0.5f}, {0, 0}, {width, height + kBar + 6},
-                                  Color(1, 0.97f, 0.92f, 0.85f));
+                                  Color::Hex(0xfff7f0, 0.95f));
+    backing->GetComponent<Image>()->sprite = kit.icons->Get("button_wide");
     backing->GetComponent<Image>()->raycastTarget = false;
 
     GameObject* view = UiImage(s, "Foods", panel, {0.5f, 1}, {0, 0}, {viewWidth, height}, Color(1, 1, 1, 0));
@@ -322,7 +344,13 @@ void BuildFeeding(Scene& s, Kit& kit, Core& c, const HouseParts& house) {
         picImage->sprite = kit.icons->Get(f.name);
         picImage->preserveAspect = true;
         picImage->raycastTarget = false;
-        Text* count = UiText(s, "Count", slot, {1, 0}, {-4, 2}, {40, 26}, "1", 20);
+        // The stock on a small badge of its own, large enough to read on a small window.
+        GameObject* badge = UiImage(s, "CountBadge", slot, {1, 0}, {2, -2}, {34, 30}, Color::Hex(0xfff7f0));
+        badge->GetComponent<Image>()->sprite = kit.icons->Get("button_round");
+        badge->GetComponent<Image>()->raycastTarget = false;
+        Text* count = UiText(s, "Count", badge, {0.5f, 0.5f}, {0, 1}, {34, 30}, "1", 24);
+        count->color = Color::Hex(0x6b4a3b);
+        count->bold = true;
         count->raycastTarget = false;
 
         auto* button = slot->AddComponent<FoodButton>();

@@ -186,7 +186,13 @@ DoorsTransform* House::SideDoor(GameObject* room, float side, float z, Color lea
     Block(frameObj, "FrameTop", {w + 0.16f, 0.08f, 0.06f}, frame, {0, h + 0.04f, 0.03f});
     Block(frameObj, "FrameA", {0.08f, h, 0.06f}, frame, {w * 0.5f + 0.04f, h * 0.5f, 0.03f});
     Block(frameObj, "FrameB", {0.08f, h, 0.06f}, frame, {-w * 0.5f - 0.04f, h * 0.5f, 0.03f});
-    Part(frameObj, "Opening", m.Quad(w, h), Flat("door_dark", Hex(0x8a6f66)), {0, h * 0.5f, kDecal});
+    // Through the open door: a bit of hallway, its far wall lit and its floor running under it,
+    // rather than a dark hole.
+    GameObject* hall = Group(frameObj, "Opening", {0, 0, kDecal});
+    Part(hall, "HallWall", m.Quad(w, h), Flat("hall_wall", Hex(0xf6e6d2)), {0, h * 0.5f, 0});
+    Part(hall, "HallFloor", m.Quad(w, h * 0.22f), Flat("hall_floor", Hex(0xc9976a)), {0, h * 0.11f, 0.001f});
+    Part(hall, "HallSkirting", m.Quad(w, 0.05f), Flat("hall_skirting", Hex(0xfffaf2)), {0, h * 0.22f + 0.02f, 0.002f});
+    Part(hall, "HallPicture", m.Quad(w * 0.34f, h * 0.2f), Flat("hall_picture", Hex(0x9fd3c7)), {-w * 0.12f, h * 0.62f, 0.002f});
     GameObject* hinge = Group(frameObj, "Hinge", {w * 0.5f, 0, 0.03f});
     auto leafMat = Mat("door_leaf", leafColor, 0.2f);
     GameObject* leaf = Block(hinge, "Leaf", {w, h - 0.02f, 0.05f}, leafMat, {-w * 0.5f, h * 0.5f, 0}, {}, 0.02f);

@@ -6,6 +6,7 @@
 #include "scenes/FeedingBuilder.h"
 #include "scenes/HospitalBuilder.h"
 #include "scenes/AlbumBuilder.h"
+#include "scenes/MissionsBuilder.h"
 #include "scenes/MoodBuilder.h"
 #include "scenes/RewardsBuilder.h"
 #include "scenes/StoreBuilder.h"
@@ -27,6 +28,7 @@
 #include "content/poses/PoseAnimator.h"
 #include "content/sound/SoundBank.h"
 #include "content/textures/TexturePatterns.h"
+#include "core/AgeBadgeLook.h"
 #include "core/AgeFloat.h"
 #include "core/AgeIcon.h"
 #include "core/AgeIconProgressAge.h"
@@ -62,6 +64,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "missions/CloudMissions.h"
+#include "missions/ManagerMissions.h"
+#include "missions/MissionsPrefs.h"
+#include "missions/MissoinMain.h"
 #include "rewards/DropdownHat.h"
 #include "rewards/DropdownHatAlt.h"
 #include "rewards/PhotoAlbum.h"
@@ -172,9 +178,16 @@ void AddPetAnimator(GameObject* model) {
     }
 }
 
+// A pig's tears well up just under each eye, a little in front of the face so the head does not
+// hide them, and follow the eye as the head sobs. The box and the egg keep a point of their own.
 void AddTearPoints(Scene& s, GameObject* model) {
-    s.CreateObject("TearPointL", model)->transform().localPosition = {-0.12f, 0.62f, 0.42f};
-    s.CreateObject("TearPointR", model)->transform().localPosition = {0.12f, 0.62f, 0.42f};
+    const std::pair<const char*, const char*> sides[] = {{"TearPointL", "EyeL"}, {"TearPointR", "EyeR"}};
+    for (const auto& [point, eye] : sides) {
+        if (GameObject* e = content::ModelBuilder::FindPart(model, eye))
+            s.CreateObject(point, e)->transform().localPosition = {0, -0.07f, 0.05f};
+        else
+            s.CreateObject(point, model)->transform().localPosition = {0, 0.62f, 0.42f};
+    }
 }
 
 GameObject* BuildGiftModel(content::ModelBuilder& b, GameObject* pet) {
@@ -339,6 +352,19 @@ void BuildAgeIcon(Scene& s, Kit& kit, GameObject* canvas, Core& c) {
     badge->GetComponent<Image>()->raycastTarget = false;
     icon->ageTextIconAge = UiText(s, "AgeNumber", badge, {0.5f, 0.5f}, {0, 0}, {70, 70}, "0", 36);
     icon->ageTextIconAge->bold = true;
+    auto* look = iconObj->AddComponent<AgeBadgeLook>();
+    look->agePlayer = c.agePlayer;
+    look->number = icon->ageTextIconAge->gameObject();
+    for (const char* picture : {"gift", "egg"}) {
+        Image* img = UiIcon(s, kit, std::string("Badge_") + picture, badge, picture, {0.5f, 0.5f}, {0, 0}, {56, 56});
+        img->raycastTarget = false;
+        img->gameObject()->SetActive(false);
+        look->pictures.push_back(img->gameObject());
+    }
+    look->hint = UiText(s, "BadgeHint", iconObj, {0, 0.5f}, {88, 0}, {124, 60}, "", 22);
+    look->hint->color = kInk;
+    look->hint->bold = true;
+    look->hint->raycastTarget = false;
 
     GameObject* clock = s.CreateObject("ClockObj", iconObj);
     Place(clock, {0, 0}, {88, 12}, {120, 72});
@@ -427,6 +453,12 @@ void WireSaves(Core& c) {
     all.Add(c.tutorialPrefs, &TutorialPrefs::SavePrefs, "SavePrefs");
     if (c.kaka) all.Add(c.kaka, &Kaka::SavePrefsKaka, "SavePrefsKaka");
     if (c.hospital) all.Add(c.hospital, &HospitalMove::SavePrefsHospital, "SavePrefsHospital");
+    all.Add(c.cloudMissions, &CloudMissions::SavePrefs, "SavePrefs");
+    all.Add(c.missionsPrefs, &MissionsPrefs::SavePrefs, "SavePrefs");
+    for (MissoinMain* m : c.managerMissions->missions) {
+        // Under each mission's own type name: "Mission3.SavePrefs".
+        all.routines.push_back({std::string(m->TypeName()) + ".SavePrefs", m, [m] { m->SavePrefs(); }});
+    }
     // The flavours with keys; they load on the first frame even while their panel is hidden.
     if (auto* d = dynamic_cast<DropdownHat*>(c.rewardDropdown)) all.Add(d, &DropdownHat::SavePrefs, "SavePrefs");
     if (auto* d = dynamic_cast<DropdownHatAlt*>(c.rewardDropdown)) all.Add(d, &DropdownHatAlt::SavePrefs, "SavePrefs");
@@ -439,6 +471,7 @@ void WireSaves(Core& c) {
 void BuildMainScene(Scene& scene, const GameConfig& config) {
     const MainTuning tuning = config.main ? *config.main : ShippedTuning();
     const StoreCatalogue catalogue = config.store ? *config.store : ShippedStoreCatalogue();
+    const MissionCatalogue missions = config.missions ? *config.missions : ShippedMissionCatalogue(catalogue);
     std::shared_ptr<GameAssets> assets = config.assets ? config.assets : std::make_shared<GameAssets>();
     Kit& kit = *assets;
     BuildCameraAndLight(scene);
@@ -447,6 +480,7 @@ void BuildMainScene(Scene& scene, const GameConfig& config) {
     BuildMenus(scene, kit, core);
     BuildSounds(scene, kit, core);
     BuildMoods(scene, kit, core);
+    BuildMissionsCore(scene, core, missions, tuning.needMissCloudTime);
     BuildWallet(scene, kit, core);
     BuildGift(scene, kit, core);
     HouseParts house = BuildHouse(scene, kit.meshes, kit.sounds, *kit.icons,
@@ -464,10 +498,12 @@ void BuildMainScene(Scene& scene, const GameConfig& config) {
     // After the others' saves: the food slots append theirs last.
     BuildFeeding(scene, kit, core, house);
     BuildTouch(scene, kit, core, house, tuning);
+    BuildMissionLine(scene, kit, core);
     BuildStore(scene, kit, core, house, catalogue);
     // The panels that cover the house are drawn over every menu, whichever builder made it.
     for (GameObject* panel : {house.ageRewardPanel, core.ageReward ? core.ageReward->openGiftObj : nullptr, house.photoAlbum})
         if (panel) panel->SetAsLastSibling();
+    BuildMissionPanels(scene, kit, core, catalogue);
 }
 
 }  // namespace wumple

@@ -32,6 +32,16 @@ namespace main_scene {
 
 using namespace platform;
 
+bool CanvasPointOf(Scene& s, Vec3 world, Vec2& out) {
+    constexpr int kCanvasWidth = 1280, kCanvasHeight = 720;
+    Camera* cam = Camera::Main(s);
+    if (!cam) return false;
+    const Vec3 p = cam->WorldToScreenPoint(world, kCanvasWidth, kCanvasHeight);
+    if (p.z <= 0) return false;
+    out = {p.x - kCanvasWidth * 0.5f, kCanvasHeight * 0.5f - p.y};
+    return true;
+}
+
 // Stage 2 is a piglet; each stage after it is a little bigger and a little less round.
 GameObject* BuildStagePig(content::ModelBuilder& b, GameObject* parent, int stage, const std::string& name) {
     const float grown = float(stage - 2) / float(kStageCount - 3);  // 0 at stage 2, 1 at the last
@@ -112,6 +122,20 @@ Text* UiText(Scene& s, const std::string& name, GameObject* parent, Vec2 anchor,
     t->alignH = TextAlignH::Center;
     t->alignV = TextAlignV::Middle;
     return t;
+}
+
+GameObject* UiHint(Scene& s, Kit& kit, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 pos, Vec2 size,
+                   const std::string& text, int fontSize) {
+    GameObject* o = UiImage(s, name, parent, anchor, pos, size, Color::Hex(0xfff7f0, 0.97f));
+    auto* back = o->GetComponent<Image>();
+    back->sprite = kit.icons->Get("button_wide");
+    back->raycastTarget = false;
+    Text* t = UiText(s, "Text", o, {0.5f, 0.5f}, {0, 2}, {size.x - 24, size.y - 8}, text, fontSize);
+    t->color = Color::Hex(0x6b4a3b);
+    t->bold = true;
+    t->raycastTarget = false;
+    o->SetActive(false);
+    return o;
 }
 
 Slider* UiSlider(Scene& s, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 pos, Vec2 size) {

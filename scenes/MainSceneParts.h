@@ -46,6 +46,9 @@ class BackGroundSound;
 class MainEmocions;
 class ScoreCoinsMain;
 class MissionCoin;
+class ManagerMissions;
+class MissionsPrefs;
+class CloudMissions;
 class CoinMenuAnim;
 class Gift;
 class AgeIconsProgressMenu;
@@ -88,7 +91,10 @@ struct Core {
     BackGroundSound* music = nullptr;
     MainEmocions* emotions = nullptr;
     ScoreCoinsMain* wallet = nullptr;
-    MissionCoin* missionCoin = nullptr;
+    MissionCoin* missionCoin = nullptr;  // on the missions object, made before the wallet
+    ManagerMissions* managerMissions = nullptr;
+    MissionsPrefs* missionsPrefs = nullptr;
+    CloudMissions* cloudMissions = nullptr;
     CoinMenuAnim* coinMenu = nullptr;
     Gift* gift = nullptr;
     AgeIconsProgressMenu* rewardMenuIcons = nullptr;
@@ -124,6 +130,14 @@ platform::Text* UiText(platform::Scene& s, const std::string& name, platform::Ga
 // A sprite from the icon atlas, kept in shape; it only shows, presses go through it.
 platform::Image* UiIcon(platform::Scene& s, Kit& kit, const std::string& name, platform::GameObject* parent,
                         const std::string& sprite, platform::Vec2 anchor, platform::Vec2 pos, platform::Vec2 size);
+// A hint bubble in the menus' glossy style: a cream pill with bold ink text. It only reads:
+// presses go through it to what it points at. Starts hidden.
+platform::GameObject* UiHint(platform::Scene& s, Kit& kit, const std::string& name, platform::GameObject* parent,
+                             platform::Vec2 anchor, platform::Vec2 pos, platform::Vec2 size, const std::string& text,
+                             int fontSize = 28);
+// Where a point of the room shows on the canvas, as an anchored position from the canvas's
+// centre (the canvas is laid out for 1280x720); false without a main camera or behind it.
+bool CanvasPointOf(platform::Scene& s, platform::Vec3 world, platform::Vec2& out);
 // Makes the object a button over its image.
 platform::Button* UiButton(platform::GameObject* o, std::function<void()> onClick);
 platform::Slider* UiSlider(platform::Scene& s, const std::string& name, platform::GameObject* parent,

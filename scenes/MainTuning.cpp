@@ -31,7 +31,7 @@ std::optional<MainTuning> ReadMainTuning(const toml::table& root, const std::str
     Reader rd{source, error};
     MainTuning t;
     // [creature] belongs to the creature mode (scenes/CreatureTuning.cpp).
-    if (!rd.OnlyKnown(root, "", {"needs", "age", "amounts", "toilet", "touch", "hospital", "bedroom", "rewards", "creature"}))
+    if (!rd.OnlyKnown(root, "", {"needs", "age", "amounts", "toilet", "touch", "hospital", "bedroom", "rewards", "missions", "creature"}))
         return std::nullopt;
 
     const toml::table* needs = rd.Section(root, "needs");
@@ -100,6 +100,12 @@ std::optional<MainTuning> ReadMainTuning(const toml::table& root, const std::str
     if (!rd.OnlyKnown(*hospital, "hospital", {"sickPrice", "timeInHospital"}) ||
         !rd.Int(*hospital, "hospital", "sickPrice", 0, 100000, t.sickPrice) ||
         !rd.Float(*hospital, "hospital", "timeInHospital", 0, true, 3600, false, "seconds", t.timeInHospital))
+        return std::nullopt;
+    const toml::table* missions = rd.Section(root, "missions");
+    if (!missions) return std::nullopt;
+    if (!rd.OnlyKnown(*missions, "missions", {"needMissCloudTime"}) ||
+        !rd.Float(*missions, "missions", "needMissCloudTime", 0, false, kMaxMinutes * 60, false, "seconds",
+                  t.needMissCloudTime))
         return std::nullopt;
     const toml::table* rewards = rd.Section(root, "rewards");
     if (!rewards) return std::nullopt;

@@ -36,6 +36,8 @@ struct MainTuning {
     // [hospital]: coins a stay costs, and how long it lasts in seconds.
     int sickPrice = 0;
     float timeInHospital = 0;
+    // [missions]: seconds of play the missions' timer counts to.
+    float needMissCloudTime = 0;
     // [rewards]: which wardrobe ("stage" or "reward") and which album ("memories" or "polaroid")
     // the scene shows.
     std::string wardrobe = "stage";

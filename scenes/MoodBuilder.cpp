@@ -7,7 +7,6 @@
 #include "core/ParametrsMain.h"
 #include "core/Wumple.h"
 #include "creature/CloudMessages.h"
-#include "missions/MissionCoin.h"
 #include "pet/BackGroundSound.h"
 #include "pet/Bedroom.h"
 #include "pet/Blink.h"
@@ -25,9 +24,12 @@
 #include "platform/render/ParticleEffect.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "rewards/Gift.h"
+#include "rewards/GiftHint.h"
 #include "rewards/GiftMaterial.h"
+#include "rooms/ClipWobble.h"
 #include "store/Coin3D.h"
 #include "store/CoinFlight.h"
 #include "store/CoinMenuAnim.h"
@@ -48,15 +50,17 @@ AudioSource* Source(Scene& s, GameObject* parent, const std::string& name, bool 
 ParticleEffect* Tears(Scene& s, GameObject* parent, const std::string& name) {
     GameObject* o = s.CreateObject(name, parent);
     o->SetActive(false);
+    // Big, deep-blue drops that leave the eye slowly and run down the cheek: they must read
+    // against a red-tinted face at a glance.
     auto* fx = o->AddComponent<ParticleEffect>();
-    fx->startColor = Color(0.45f, 0.75f, 1.0f, 0.95f);
+    fx->startColor = Color(0.25f, 0.55f, 1.0f, 1.0f);
     fx->endColor = Color(0.45f, 0.75f, 1.0f, 0.0f);
-    fx->rate = 14;
-    fx->lifetime = 0.7f;
-    fx->speed = 0.35f;
-    fx->spreadDegrees = 30;
-    fx->size = 0.045f;
-    fx->gravity = {0, -2.2f, 0};
+    fx->rate = 9;
+    fx->lifetime = 0.9f;
+    fx->speed = 0.12f;
+    fx->spreadDegrees = 15;
+    fx->size = 0.075f;
+    fx->gravity = {0, -0.9f, 0};
     return fx;
 }
 
@@ -124,8 +128,8 @@ void BuildMoods(Scene& s, Kit& kit, Core& c) {
         mood->StageMaterials.push_back(skin);
         mood->DirtyTextures.push_back(dirty);
         mood->CleanTextures.push_back(clean);
-        if (GameObject* l = model->Find("TearPointL")) l->AddComponent<PointTearsL>();
-        if (GameObject* r = model->Find("TearPointR")) r->AddComponent<PointTearsR>();
+        if (GameObject* l = content::ModelBuilder::FindPart(model, "TearPointL")) l->AddComponent<PointTearsL>();
+        if (GameObject* r = content::ModelBuilder::FindPart(model, "TearPointR")) r->AddComponent<PointTearsR>();
     }
     mood->TearsLeft = Tears(s, c.pet, "TearsLeft");
     mood->TearsRight = Tears(s, c.pet, "TearsRight");
@@ -178,9 +182,6 @@ void BuildMoods(Scene& s, Kit& kit, Core& c) {
 }
 
 void BuildWallet(Scene& s, Kit& kit, Core& c) {
-    GameObject* missions = s.CreateObject("MissionCoin");
-    c.missionCoin = missions->AddComponent<MissionCoin>();
-
     // The coin counter in the menu bar, beside the age icon.
     GameObject* counter = UiImage(s, "CoinCounter", c.canvas, {1, 1}, {-252, -16}, {170, 64}, Color::Hex(0xfff7f0, 0.95f));
     counter->GetComponent<Image>()->sprite = kit.icons->Get("button_wide");
@@ -224,7 +225,6 @@ void BuildWallet(Scene& s, Kit& kit, Core& c) {
 }
 
 void BuildGift(Scene& s, Kit& kit, Core& c) {
-    (void)s;
     GameObject* box = c.agePlayer->PlayerStages.front();
     auto* gift = box->AddComponent<Gift>();
     gift->agePlayer = c.agePlayer;
@@ -238,8 +238,24 @@ void BuildGift(Scene& s, Kit& kit, Core& c) {
     // The box knocks as it shakes and sparkles as it opens.
     gift->animator->AddEvent("Pick", 0.1f, [gift] { gift->TukSound(); });
     gift->animator->AddEvent("Finish", 0.3f, [gift] { gift->EffectGrow(); });
+    // Each counted tap rocks the box on its base for as long as the tap reaction runs; the egg
+    // tap's state, which a tap on the box also sets, starts the same rock, so it shows at once.
+    auto* shake = box->AddComponent<ClipWobble>();
+    shake->animator = gift->animator;
+    shake->states = {"PickEgg", "Pick"};
+    shake->seconds = gift->pickAnim - 0.1f;
+    shake->axis = {0, 0, 1};
+    shake->degrees = 12;
+    shake->hop = 0.04f;
+    shake->swings = 2.5f;
     if (GameObject* boxPart = content::ModelBuilder::FindPart(box, "Box"))
         if (boxPart->GetComponent<MeshRenderer>()) boxPart->AddComponent<GiftMaterial>();
+    // A new player is told what to do with the box until the first tap.
+    GameObject* hints = s.CreateObject("GiftHint", c.canvas);
+    hints->AddComponent<RectTransform>()->Stretch();
+    auto* hint = hints->AddComponent<GiftHint>();
+    hint->gift = gift;
+    hint->hint = UiHint(s, kit, "TapHint", hints, {0.5f, 0.5f}, {0, 150}, {150, 64}, "Tap!", 34);
     c.gift = gift;
     c.agePlayer->gift = gift;
     c.agePlayer->giftOpen = [gift] { return gift->finishGift; };

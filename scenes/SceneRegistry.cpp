@@ -23,6 +23,11 @@ bool LoadGameConfig(const std::string& tuningFile, GameConfig& config, std::stri
     if (!storeTable) return false;
     auto store = ReadStoreCatalogue(*storeTable, kShippedStoreName, main_scene::CatalogueNamesOfTheGame(), error);
     if (!store) return false;
+    auto missionsTable = platform::ParseDataText(std::string(ShippedMissionsText()), kShippedMissionsName, error);
+    if (!missionsTable) return false;
+    auto missions = ReadMissionCatalogue(*missionsTable, kShippedMissionsName, *store, error);
+    if (!missions) return false;
+    config.missions = std::move(missions);
     config.store = std::move(store);
     config.tuning = std::move(*table);
     config.tuningSource = source;

@@ -312,7 +312,7 @@ void BuildStore(Scene& s, Kit& kit, Core& c, const HouseParts& house, const Stor
     m->bathroomRoom = house.bathroom;
     m->bedroomRoom = house.bedroom;
     m->livingRoom = house.livingRoom;
-    m->managerMissions = s.FindComponentByType("ManagerMissions");
+    m->managerMissions = c.managerMissions;
 
     // What each room's categories change, and what shows while nothing is chosen.
     auto look = [&](StoreRoom r) -> const StoreRoomParts& { return house.storeRooms[static_cast<std::size_t>(r)]; };

@@ -48,7 +48,6 @@ const std::vector<std::string> kTouchStates{"BadTouch1", "BadTouch2", "BadTouchS
 // The pet's feet rest on the basket's cushion; asleep it lies on the blanket.
 constexpr float kCushionTop = 0.13f;
 const Vec3 kBedLift{0, 0.06f, 0.1f};
-constexpr int kCanvasWidth = 1280, kCanvasHeight = 720;
 
 std::vector<float> Lengths(const Animator& anim, const std::vector<std::string>& states) {
     std::vector<float> out;
@@ -218,12 +217,10 @@ void BuildTouch(Scene& s, Kit& kit, Core& c, const HouseParts& house, const Main
     place->basket = basket;
 
     // Food is dropped onto the pet where it sits at the table.
+    Vec2 seat;
     if (GameObject* foodRect = c.canvas ? c.canvas->Find("PlayerColliderFood") : nullptr)
-        if (Camera* cam = Camera::Main(s)) {
-            const Vec3 p = cam->WorldToScreenPoint(house.kitchenSeat + Vec3{0, 0.4f, 0}, kCanvasWidth, kCanvasHeight);
-            if (auto* rt = foodRect->GetComponent<RectTransform>())
-                rt->anchoredPosition = {p.x - kCanvasWidth * 0.5f, kCanvasHeight * 0.5f - p.y};
-        }
+        if (CanvasPointOf(s, house.kitchenSeat + Vec3{0, 0.4f, 0}, seat))
+            if (auto* rt = foodRect->GetComponent<RectTransform>()) rt->anchoredPosition = seat;
 
     BuildVibrateTest(s, kit, c);
 }

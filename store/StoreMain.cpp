@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "missions/ManagerMissions.h"
 #include "pet/ReflectHelpers.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
-#include "rooms/ReflectCalls.h"
 #include "store/StoreBathroom.h"
 #include "store/StoreBedroom.h"
 #include "store/StoreKitchen.h"
@@ -194,16 +194,14 @@ void StoreMain::ApplyCategory(RoomStore& store, int category) {
 }
 
 void StoreMain::CountPurchase(const StoreCategory& category, std::string_view name) {
-    const char* counter = nullptr;
-    if (category.shape == ItemShape::Product) {
-        if (name == "Donut") counter = "donutCount";
-        else if (name == "Burger") counter = "burgerCount";
-        else if (name == "Pizza") counter = "pizzaCount";
-        else if (name == "Raspberry") counter = "raspberryCount";
-    } else if (category.room == StoreRoom::LivingRoom && category.apply == ApplyKind::Multi && name == "Aquarium") {
-        counter = "aquariumCount";
+    if (!managerMissions) return;
+    // The foods' counters and the aquarium's: the goals whose item the purchase is.
+    for (MissionGoal g : {MissionGoal::Donut, MissionGoal::Burger, MissionGoal::Pizza, MissionGoal::Raspberry,
+                          MissionGoal::Aquarium}) {
+        const MissionGoalSpec& spec = GoalSpec(g);
+        if (spec.room == category.room && spec.category == category.field && spec.item == name)
+            managerMissions->Raise(g);
     }
-    if (counter && AddToIntField(managerMissions, counter, 1)) CallOperation(managerMissions, "CompaireMissoins");
 }
 
 void StoreMain::Reflect(platform::Reflector& r) {

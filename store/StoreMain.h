@@ -13,6 +13,7 @@
 
 namespace wumple {
 
+class ManagerMissions;
 class RoomStore;
 class StoreKitchen;
 class StoreBathroom;
@@ -40,7 +41,7 @@ public:
     GameObject* bedroomRoom = nullptr;
     GameObject* livingRoom = nullptr;
     bool isStoreMenuActive = false;
-    platform::Component* managerMissions = nullptr;  // counters and CompaireMissoins, by name
+    ManagerMissions* managerMissions = nullptr;
 
     // kitchen
     GameObject* WallsKitchen = nullptr;

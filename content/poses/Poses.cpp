@@ -164,7 +164,7 @@ PartPose Cry(Part part, float /*p*/, float w) {
         case Part::Model: pose.rotation.z = 2.5f * shake * sob; break;
         case Part::Body: pose.scale = {1 + 0.03f * sob, 1 - 0.04f * sob, 1 + 0.03f * sob}; break;
         case Part::Head:
-            pose.rotation.x = 14.0f + 6.0f * sob;
+            pose.rotation.x = 8.0f + 5.0f * sob;
             pose.position.y = -0.02f * sob;
             pose.rotation.z = 4.0f * shake * sob;
             break;
@@ -172,7 +172,12 @@ PartPose Cry(Part part, float /*p*/, float w) {
         default: break;
     }
     if (IsEar(part)) pose.rotation.x = 30.0f + 5.0f * sob;
-    if (IsEye(part)) pose.scale.y = 0.45f;
+    // Sad, not cross: half-closed eyes whose outer corners droop (inner corners down would
+    // read as a frown), screwed up a little more at each sob.
+    if (IsEye(part)) {
+        pose.scale.y = 0.6f - 0.1f * sob;
+        pose.rotation.z = -SideOf(part) * 18.0f;
+    }
     return pose;
 }
 

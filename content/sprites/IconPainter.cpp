@@ -331,6 +331,17 @@ void Gift(Canvas& c) {
     });
 }
 
+// A speckled egg with a first crack, for the stage before hatching.
+void EggIcon(Canvas& c) {
+    c.Ellipse({32, 35}, {19, 24}, Soft(C(0xfff4e0), 11, 59));
+    NoOutline(c, [&] {
+        for (auto p : {Vec2{25, 26}, Vec2{38, 22}, Vec2{40, 42}, Vec2{26, 46}, Vec2{33, 34}})
+            c.Ellipse(p, {2.2f, 1.6f}, C(0xe8b98a));
+        c.Ellipse({24, 22}, {4, 6}, C(0xffffff, 0.7f), 20);
+    });
+    c.Polyline({{20, 33}, {26, 29}, {31, 34}, {37, 28}, {44, 32}}, 2.2f, C(0x8a5a3c));
+}
+
 void Coin(Canvas& c) {
     c.Circle({32, 32}, 26, Soft(C(0xf5a623), 6, 58, 0.2f));
     NoOutline(c, [&] {
@@ -597,6 +608,53 @@ void PillowIcon(Canvas& c) {
     Heart(c, {32, 33}, 16, C(0xfff3c4));
 }
 
+// ---- the missions' icons: the mission scroll, and the goals the store sells nothing for
+
+void MissionScroll(Canvas& c) {
+    c.RoundedRect({12, 8}, {52, 56}, 6, Soft(C(0xfff0c9), 8, 56, 0.2f));
+    c.RoundedRect({8, 4}, {56, 14}, 5, Soft(C(0xe8b86a), 4, 14));
+    c.RoundedRect({8, 50}, {56, 60}, 5, Soft(C(0xe8b86a), 50, 60));
+    NoOutline(c, [&] {
+        for (float y : {22.0f, 30.0f, 38.0f}) c.RoundedRect({20, y}, {38, y + 3}, 1.5f, C(0xc9a27a));
+    });
+    c.Circle({44, 38}, 8, Soft(C(0xff5a7a), 30, 46));
+    NoOutline(c, [&] { c.Polyline({{40, 38}, {43, 41}, {48, 35}}, 2.5f, C(0xffffff)); });
+}
+
+void Shower(Canvas& c) {
+    c.Polyline({{14, 58}, {14, 14}, {30, 10}}, 5, C(0xb9c2d0));
+    c.Polygon({{26, 8}, {46, 14}, {42, 24}, {22, 18}}, Soft(C(0xd8dee8), 8, 24, 0.3f));
+    NoOutline(c, [&] {
+        for (int k = 0; k < 5; ++k) {
+            const float x = 28 + 4.5f * float(k), y = 28 + 2.5f * float(k);
+            c.Ellipse({x, y}, {1.6f, 3}, C(0x6ec6ff));
+            c.Ellipse({x + 2, y + 12}, {1.6f, 3}, C(0x6ec6ff));
+            c.Ellipse({x + 4, y + 24}, {1.6f, 3}, C(0x8fd3ff));
+        }
+    });
+}
+
+void Coins(Canvas& c) {
+    for (float y : {48.0f, 40.0f, 32.0f}) c.Ellipse({24, y}, {16, 6}, Soft(C(0xf5a623), y - 6, y + 6, 0.3f));
+    c.Circle({42, 30}, 16, Soft(C(0xf5a623), 14, 46, 0.2f));
+    NoOutline(c, [&] {
+        c.Circle({42, 30}, 11, Soft(C(0xffd25a), 19, 41, 0.3f));
+        c.Polygon(StarPoints({42, 31}, 7, 3.2f), C(0xf5a623));
+    });
+}
+
+// A game pad with the game's number of lit buttons.
+void GamePad(Canvas& c, int game) {
+    c.RoundedRect({6, 20}, {58, 48}, 14, Soft(C(0x9b8cff), 20, 48));
+    NoOutline(c, [&] {
+        c.RoundedRect({13, 31}, {27, 37}, 1.5f, C(0x4a4458));
+        c.RoundedRect({17, 27}, {23, 41}, 1.5f, C(0x4a4458));
+    });
+    const Color lit[] = {C(0xff5a7a), C(0xffd25a), C(0x5cc98a)};
+    const Vec2 at[] = {{40, 34}, {47, 28}, {47, 40}};
+    for (int k = 0; k < 3; ++k) c.Circle(at[k], 3.5f, k < game ? lit[k] : C(0xd8d0ff));
+}
+
 // The creature mode's icons.
 
 // Experience: a faceted violet gem.
@@ -697,6 +755,7 @@ IconPainterMap MakePainters() {
         {"cloud", Cloud},
         {"lock", Lock},
         {"gift", Gift},
+        {"egg", EggIcon},
         {"store", Bag},
         {"check", Check},
         {"donut", Donut},
@@ -720,6 +779,12 @@ IconPainterMap MakePainters() {
         {"train", Train},
         {"tv", Tv},
         {"pillow", PillowIcon},
+        {"mission", MissionScroll},
+        {"shower", Shower},
+        {"coins", Coins},
+        {"game1", [](Canvas& c) { GamePad(c, 1); }},
+        {"game2", [](Canvas& c) { GamePad(c, 2); }},
+        {"game3", [](Canvas& c) { GamePad(c, 3); }},
         {"experience", Gem},
         {"zzz", Zzz},
         {"flush", Flush},

@@ -229,3 +229,28 @@ TEST(AgeIcon, ShowsTheStageAndTheTimeLeft) {
 }
 
 }  // namespace
+
+TEST(AgeBadge, BeforeHatchingShowsTheGiftOrTheEggAndWhatToDo) {
+    struct Row {
+        int stage;
+        const char* shown;  // the badge's picture, or "" for the number
+        const char* hint;
+    } rows[] = {{0, "Badge_gift", "Tap the gift!"}, {1, "Badge_egg", "Tap the egg!"}, {3, "", ""}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.stage);
+        MainGame g;
+        g.SaveStage(row.stage);
+        g.Start();
+        g.Frames(2);
+        GameObject* badge = g.scene().Find("Canvas/AgeIcon/AgeBadge");
+        ASSERT_NE(badge, nullptr);
+        EXPECT_EQ(badge->Find("AgeNumber")->activeSelf(), std::string(row.shown).empty());
+        for (const char* picture : {"Badge_gift", "Badge_egg"})
+            EXPECT_EQ(badge->Find(picture)->activeSelf(), std::string(row.shown) == picture) << picture;
+        GameObject* hint = g.scene().Find("Canvas/AgeIcon/BadgeHint");
+        EXPECT_EQ(hint->activeSelf(), *row.hint != 0);
+        if (*row.hint) {
+            EXPECT_EQ(hint->GetComponent<Text>()->text, row.hint);
+        }
+    }
+}

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "missions/ManagerMissions.h"
 #include "app/ScriptRunner.h"
 #include "core/MainSceneFixture.h"
 #include "pet/MainEmocions.h"
@@ -22,6 +23,7 @@
 #include "rooms/Cereal.h"
 #include "rooms/FoodCook.h"
 #include "rooms/Saucepan.h"
+#include "rooms/DragHint.h"
 #include "rooms/FoodsMenu.h"
 #include "rooms/TimerForEat.h"
 
@@ -63,6 +65,8 @@ struct Kitchen : MainGame {
         Frames(1);
     }
     GameObject& holder() { return Obj("CurrentFood/FoodHolder"); }
+    // Meals served, as the missions count them.
+    int Meals() { return Get<ManagerMissions>().Count(MissionGoal::Eat); }
     MainEmocions& moods() { return Get<MainEmocions>(); }
     Vec2 Centre(const GameObject& o) {
         Vec2 p;
@@ -132,6 +136,7 @@ TEST(MainFeeding, AFoodDraggedOntoThePetIsEatenAtTheTable) {
     g.Seconds(2);
     g.Drag("cake", g.PetPoint());
     EXPECT_NEAR(g.pet().hunger, 75, 0.1);
+    EXPECT_EQ(g.Meals(), 2) << "a drop inside the cooldown is no meal";
 }
 
 TEST(MainFeeding, TheFoodRowGlidesByItsArrowsScrollsByASwipeAndGivesAFoodOnlyToAHeldPress) {
@@ -339,6 +344,7 @@ TEST(MainFeeding, OpeningTheOvenServesADishAMomentLaterOncePerTwentySeconds) {
     EXPECT_NEAR(g.pet().happiness, 75, 0.1);
     EXPECT_NEAR(g.pet().toilet, 55, 0.1);
     EXPECT_EQ(g.holder().childCount(), 1u);
+    EXPECT_EQ(g.Meals(), 1);
     EXPECT_TRUE(g.moods().isEat);
     EXPECT_FALSE(door.IsOpen) << "the door closes after the dish";
     // The dish reset the cooldown: a menu meal right after it is ignored.
@@ -394,6 +400,7 @@ TEST(MainFeeding, TheSaucepanCooksOnTheBurnerAndOnlyThere) {
         const bool serves = std::string(way) == "burner";
         EXPECT_NEAR(g.pet().hunger, serves ? 65 : 50, 0.1);
         EXPECT_EQ(g.holder().childCount(), serves ? 1u : 0u);
+        EXPECT_EQ(g.Meals(), serves ? 1 : 0);
         EXPECT_NEAR((panObj.transform().position() - start).Length(), 0, 1e-4);
     }
 }
@@ -432,6 +439,7 @@ TEST(MainFeeding, TheCerealBoxPoursOnePortionAtATime) {
     EXPECT_EQ(g.holder().childCount(), 0u);
     g.DragFrom(g.Centre(box), plate);
     EXPECT_NEAR(g.pet().hunger, 80, 0.1);
+    EXPECT_EQ(g.Meals(), 2);
 }
 
 }  // namespace
@@ -454,5 +462,29 @@ TEST(MainFeeding, TheLastStageCooksNothing) {
         EXPECT_EQ(g.holder().childCount(), 0u) << "nothing is served at the last stage";
         EXPECT_FALSE(g.moods().isEat);
         EXPECT_FALSE(g.moods().isCry);
+    }
+}
+
+TEST(MainFeeding, ATapOnWhatIsDraggedRocksItAndSaysDragMe) {
+    for (const char* what : {"House/Kitchen/Oven/Saucepan", "House/Kitchen/CerealBox"}) {
+        SCOPED_TRACE(what);
+        Kitchen g;
+        g.StartInKitchen(50);
+        GameObject& thing = g.Obj(what);
+        auto* hint = thing.GetComponent<DragHint>();
+        ASSERT_NE(hint, nullptr);
+        ASSERT_NE(hint->hint, nullptr);
+        EXPECT_FALSE(hint->hint->activeSelf());
+        const Quat rest = thing.transform().localRotation;
+        g.engine->input().QueuePointer(PointerAction::Down, g.Centre(thing));
+        g.Frames(1);
+        g.engine->input().QueuePointer(PointerAction::Up, g.Centre(thing));
+        g.Frames(4);
+        EXPECT_TRUE(hint->hint->activeSelf());
+        const Quat now = thing.transform().localRotation;
+        EXPECT_LT(std::fabs(now.x * rest.x + now.y * rest.y + now.z * rest.z + now.w * rest.w), 0.99999f) << "it rocks";
+        g.Seconds(hint->hintSeconds + 0.2);
+        EXPECT_FALSE(hint->hint->activeSelf());
+        EXPECT_EQ(g.holder().childCount(), 0u) << "a tap serves nothing";
     }
 }

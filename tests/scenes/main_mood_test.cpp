@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "app/ScriptRunner.h"
+#include "content/models/ModelBuilder.h"
 #include "core/MainSceneFixture.h"
 #include "core/AgeIconsProgressMenu.h"
 #include "missions/MissionCoin.h"
@@ -39,9 +40,26 @@ TEST(MainSceneMood, TappingTheGiftOpensItAndTheEggFollows) {
     Scene& s = g.Start();
     g.Frames(5);
     Gift& gift = g.Get<Gift>();
+    GameObject* hint = s.Find("TapHint");
+    ASSERT_TRUE(hint);
+    EXPECT_TRUE(hint->activeInHierarchy());  // a new game says what the box wants
+    Transform& box = s.Find("Stage0")->transform();
+    const Quat rest = box.localRotation;
     for (int tap = 0; tap < gift.needPickCount; ++tap) {
+        SCOPED_TRACE(tap);
         g.Tap(ScreenOf(s, "Stage0"));
-        g.Seconds(1.0);
+        // Every tap that does not open the box shows at once: it rocks within 0.3 s, then settles.
+        float upright = 1;
+        for (int frame = 0; frame < 18; ++frame) {
+            g.Frames(1);
+            upright = std::min(upright, Dot(box.localRotation * Vec3::Up(), rest * Vec3::Up()));
+        }
+        if (tap + 1 < gift.needPickCount) {
+            EXPECT_LT(upright, 0.99f);
+        }
+        g.Seconds(0.7);
+        EXPECT_EQ(box.localRotation, rest);
+        EXPECT_FALSE(hint->activeInHierarchy());
     }
     EXPECT_TRUE(gift.finishGift);
     g.Seconds(4);
@@ -60,6 +78,17 @@ TEST(MainSceneMood, AHungryPetCriesWithTearsAndStopsWhenFed) {
     EXPECT_TRUE(mood.isCry);
     EXPECT_TRUE(mood.TearsLeft->gameObject()->activeInHierarchy());
     EXPECT_TRUE(mood.TearsLeft->isPlaying());
+    // Each stream starts just under its own eye and in front of the face, which would hide it.
+    const std::pair<ParticleEffect*, const char*> sides[] = {{mood.TearsLeft, "EyeL"}, {mood.TearsRight, "EyeR"}};
+    for (const auto& [tears, eyeName] : sides) {
+        SCOPED_TRACE(eyeName);
+        GameObject* eye = content::ModelBuilder::FindPart(mood.CurrentAgeStage, eyeName);
+        ASSERT_TRUE(eye);
+        const Vec3 from = tears->gameObject()->transform().position(), at = eye->transform().position();
+        EXPECT_LT((from - at).Length(), 0.08f);
+        EXPECT_LT(from.y, at.y);
+        EXPECT_GT(Dot(from - at, mood.CurrentAgeStage->transform().forward()), 0.01f);
+    }
     EXPECT_TRUE(Played(g.Sounds(), "CryAudioClip"));
     ASSERT_TRUE(mood.CurrentStageMaterial);
     EXPECT_EQ(mood.CurrentStageMaterial->color, Color(0.8f, 0.2f, 0.2f, 1));

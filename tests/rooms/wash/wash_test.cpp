@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "missions/ManagerMissions.h"
 #include "app/ScriptRunner.h"
 #include "core/MainSceneFixture.h"
 #include "platform/input/Input.h"
@@ -167,6 +168,7 @@ TEST(Wash, ScrubRinseAndSparkleRaiseTheToiletNeed) {
         EXPECT_FALSE(g.age().inBath);
         EXPECT_FALSE(dush.isShine);
         EXPECT_EQ(step->finishDush, tutorial);
+        EXPECT_EQ(g.Get<ManagerMissions>().Count(MissionGoal::Wash), 1) << "a finished wash counts for the missions";
         EXPECT_EQ(drag.distance, 0);
         EXPECT_EQ(cam->gameObject()->transform().position(), roomView);
         EXPECT_FALSE(close.cloudWash->activeSelf());
@@ -218,6 +220,32 @@ TEST(Wash, TheHatchlingDueToGrowStaysInTheBathAndKeepsScrubbing) {
     EXPECT_GT(drag.distance, 0.5f);
     EXPECT_GT(g.Bubbles(), 0u);
     g.Up(p);
+}
+
+TEST(Wash, AShowerHeldWhenTheCloseUpEndsGoesBackOnItsHook) {
+    WashGame g;
+    g.Begin(5, 10);
+    g.Tap(g.At("House/Bathroom/Bath"));
+    ASSERT_TRUE(g.age().inBath);
+    g.Frames(30);
+    auto& drag = g.Get<GubkaDragDrop>();
+    Vec2 p = g.Rub(g.At("House/Bathroom/Bath/Gubka"), g.PetOnScreen(), [&] { return drag.isReadyDush; });
+    ASSERT_TRUE(drag.isReadyDush);
+    g.Up(p);
+    auto& dush = g.Get<Dush>();
+    GameObject& head = *dush.gameObject();
+    const Vec3 hook = head.transform().position();
+    p = g.Rub(g.At("House/Bathroom/ShowerStand/Dush"), g.PetOnScreen(), [&] { return dush.isShine; });
+    ASSERT_TRUE(dush.isShine);
+    // Still held, and still moving, while the sparkle ends the close-up.
+    for (int k = 0; k < int((dush.shineTime + 0.5) / g.dt); ++k) g.Move(p + Vec2{float(k % 7), 0});
+    ASSERT_FALSE(g.age().inBath);
+    EXPECT_NEAR((head.transform().position() - hook).Length(), 0, 1e-4);
+    EXPECT_FALSE(dush.isWashingDush);
+    ASSERT_NE(dush.dushParticle, nullptr);
+    EXPECT_FALSE(dush.dushParticle->gameObject()->activeSelf());
+    g.Up(p);
+    EXPECT_NEAR((head.transform().position() - hook).Length(), 0, 1e-4);
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+#include "missions/CheckBoughtProducts.h"
+
+#include "store/StoreBathroom.h"
+#include "store/StoreBedroom.h"
+#include "store/StoreKitchen.h"
+#include "store/StoreLivingRoom.h"
+
+namespace wumple {
+
+void CheckBoughtProducts::Start() {
+    RoomStore* const stores[kStoreRooms] = {storeKitchen, storeBathroom, storeBedroom, storeLivingRoom};
+    for (std::size_t g = 0; g < items_.size(); ++g) {
+        const MissionGoalSpec& spec = MissionGoals()[g];
+        items_[g] = nullptr;
+        RoomStore* store = spec.kind == GoalKind::Bought ? stores[static_cast<int>(spec.room)] : nullptr;
+        const int category = store ? store->CategoryIndex(spec.category) : -1;
+        if (category < 0) continue;
+        for (std::size_t i = 0; i < store->ItemCount(category); ++i)
+            if (store->Item(category, i).nameProduct == spec.item) items_[g] = &store->Item(category, i);
+    }
+}
+
+void CheckBoughtProducts::Update() {
+    for (std::size_t g = 0; g < items_.size(); ++g)
+        if (items_[g]) bought[g] = items_[g]->isBuyed;
+}
+
+void CheckBoughtProducts::Reflect(platform::Reflector& r) {
+    Component::Reflect(r);
+    r.Field("storeKitchen", storeKitchen);
+    r.Field("storeBathroom", storeBathroom);
+    r.Field("storeBedroom", storeBedroom);
+    r.Field("storeLivingRoom", storeLivingRoom);
+    for (MissionGoal g : MissionGoalFieldOrder())
+        if (GoalSpec(g).kind == GoalKind::Bought) r.Field(GoalSpec(g).key, bought[static_cast<std::size_t>(g)]);
+}
+
+}  // namespace wumple
