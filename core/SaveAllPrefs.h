@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/SavesOnLeave.h"
@@ -22,9 +23,10 @@ public:
     // The save routines, run in this order. The scene builder appends them.
     std::vector<Routine> routines;
 
-    // Appends c->fn() under the name "Type.Operation".
-    template <class T>
-    void Add(T* c, void (T::*fn)(), std::string_view operation) {
+    // Appends c->fn() under the name "Type.Operation" (fn may be a base class's).
+    template <class T, class B>
+        requires std::is_base_of_v<B, T>
+    void Add(T* c, void (B::*fn)(), std::string_view operation) {
         routines.push_back({std::string(T::kTypeName) + "." + std::string(operation), c, [c, fn] { (c->*fn)(); }});
     }
 

@@ -61,8 +61,16 @@ void GardrobeHats::PickHat(platform::GameObject* hatObj, int indexdropdown) {
         return;
     }
     RefreshPoint();
+    const platform::GameObject* worn = hat_points::Worn(currentPointHat);
+    const bool again = worn && hatObj && worn->name() == hatObj->name();
     hat_points::TakeOff(currentPointHat);
-    hat_points::PutOn(currentPointHat, hatObj);
+    if (!again) {
+        hat_points::PutOn(currentPointHat, hatObj);
+        return;
+    }
+    // The worn hat chosen again comes off, and the list says so: choosing it later is a change.
+    value = kNoHat;
+    dropdown->SetValueWithoutNotify(kNoHat);
 }
 
 void GardrobeHats::Reflect(platform::Reflector& r) {

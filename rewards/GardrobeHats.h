@@ -45,6 +45,7 @@ public:
     std::array<platform::SpritePtr*, kHats> Sprites();
 
     void OnValueChanged();
+    // Wears the hat, or takes it off when it is the one worn; a locked option only cancels.
     void PickHat(platform::GameObject* hatObj, int indexdropdown);
     void UpdateLocksAge();
 

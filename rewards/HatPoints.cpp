@@ -35,9 +35,10 @@ GameObject* Worn(const GameObject* point) {
     return nullptr;
 }
 
-void TakeOff(GameObject* point) {
-    GameObject* worn = Worn(point);
-    if (!worn) return;
+void TakeOff(GameObject* point) { Remove(Worn(point)); }
+
+void Remove(GameObject* worn) {
+    if (!worn || worn->isDestroyed()) return;
     // Off the point now, so a hat put on in the same frame is the only one there.
     worn->SetActive(false);
     worn->SetParent(nullptr);

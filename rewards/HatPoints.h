@@ -18,6 +18,8 @@ platform::GameObject* Current(const std::vector<platform::GameObject*>& points);
 platform::GameObject* Worn(const platform::GameObject* point);
 // Takes the worn hat off (destroyed at the end of the frame, gone from the point at once).
 void TakeOff(platform::GameObject* point);
+// The same for a hat known by itself; null does nothing.
+void Remove(platform::GameObject* worn);
 // A copy of the template on the point, at its position and rotation; null without a point.
 platform::GameObject* PutOn(platform::GameObject* point, const platform::GameObject* hatTemplate);
 

@@ -68,6 +68,10 @@
 #include "missions/ManagerMissions.h"
 #include "missions/MissionsPrefs.h"
 #include "missions/MissoinMain.h"
+#include "rewards/DropdownHat.h"
+#include "rewards/DropdownHatAlt.h"
+#include "rewards/PhotoAlbum.h"
+#include "rewards/PhotoAlbumAlt.h"
 #include "rooms/HospitalMove.h"
 #include "rooms/Kaka.h"
 #include "rooms/MoveBath.h"
@@ -455,6 +459,11 @@ void WireSaves(Core& c) {
         // Under each mission's own type name: "Mission3.SavePrefs".
         all.routines.push_back({std::string(m->TypeName()) + ".SavePrefs", m, [m] { m->SavePrefs(); }});
     }
+    // The flavours with keys; they load on the first frame even while their panel is hidden.
+    if (auto* d = dynamic_cast<DropdownHat*>(c.rewardDropdown)) all.Add(d, &DropdownHat::SavePrefs, "SavePrefs");
+    if (auto* d = dynamic_cast<DropdownHatAlt*>(c.rewardDropdown)) all.Add(d, &DropdownHatAlt::SavePrefs, "SavePrefs");
+    if (auto* p = dynamic_cast<PhotoAlbum*>(c.polaroidAlbum)) all.Add(p, &PhotoAlbum::SavePrefs, "SavePrefs");
+    if (auto* p = dynamic_cast<PhotoAlbumAlt*>(c.polaroidAlbum)) all.Add(p, &PhotoAlbumAlt::SavePrefs, "SavePrefs");
 }
 
 }  // namespace
@@ -478,8 +487,8 @@ void BuildMainScene(Scene& scene, const GameConfig& config) {
                {core.agePlayer, core.wumple, core.bedroom, core.amounts, core.tutorial, core.agePlayer->tutorialObject,
                 core.menus, core.gameSound, core.music, core.emotions, core.canvas, &catalogue});
     BuildRewardMenuProgress(scene, kit, core, house.ageRewardPanel);
-    BuildRewards(scene, kit, core, house, tuning);
-    BuildAlbum(scene, assets, core, house, tuning);
+    BuildRewards(scene, kit, core, house, tuning, config.ads);
+    BuildAlbum(scene, assets, core, house, tuning, config.ads);
     BuildBedroom(scene, kit, core, tuning);
     BuildBath(scene, kit, core);
     BuildToilet(scene, kit, core, house, tuning.timeToKaka);

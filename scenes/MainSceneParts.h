@@ -55,6 +55,8 @@ class AgeIconsProgressMenu;
 class Kaka;
 class HospitalMove;
 class GardrobeHats;
+class HatDropdown;
+class PolaroidAlbum;
 class AgeReward;
 class StoreMain;
 class StoreSaveLoad;
@@ -100,6 +102,8 @@ struct Core {
     HospitalMove* hospital = nullptr;
     GardrobeHats* gardrobeHats = nullptr;  // the stage wardrobe, when the scene shows it
     AgeReward* ageReward = nullptr;
+    HatDropdown* rewardDropdown = nullptr;  // the reward wardrobe's, when the scene shows it
+    PolaroidAlbum* polaroidAlbum = nullptr;  // when the scene shows the polaroid album
     StoreMain* storeMain = nullptr;
     StoreSaveLoad* storeSaves[4] = {};  // kitchen, bathroom, bedroom, living room
 };

@@ -1,5 +1,6 @@
 #include "scenes/RewardsBuilder.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -14,6 +15,15 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "rewards/ChangeGiftHatImage.h"
+#include "rewards/ChangeGiftHatImageAlt.h"
+#include "rewards/ChangeGiftHatImageNOads.h"
+#include "rewards/DropdownHat.h"
+#include "rewards/DropdownHatAlt.h"
+#include "rewards/DropdownHatNOads.h"
+#include "rewards/Gardrobe.h"
+#include "rewards/GardrobeAlt.h"
+#include "rewards/GardrobeNOads.h"
 #include "rewards/GardrobeHats.h"
 #include "rewards/HatsProgress.h"
 #include "rewards/hat.h"
@@ -109,6 +119,86 @@ void BuildStageWardrobe(Scene& s, Kit& kit, Core& c, const std::vector<GameObjec
     c.gardrobeHats = g;
 }
 
+// The flavour's three reward-wardrobe components.
+struct RewardFlavour {
+    HatWardrobe* wardrobe;
+    HatDropdown* dropdown;
+    GiftHatImage* giftImage;
+};
+
+template <class W, class D, class G>
+RewardFlavour AddFlavour(GameObject* holder, GameObject* list, GameObject* gift) {
+    return {holder->AddComponent<W>(), list->AddComponent<D>(), gift->AddComponent<G>()};
+}
+
+RewardFlavour AddFlavour(AdFlavour ads, GameObject* holder, GameObject* list, GameObject* gift) {
+    switch (ads) {
+        case AdFlavour::Plain: return AddFlavour<Gardrobe, DropdownHat, ChangeGiftHatImage>(holder, list, gift);
+        case AdFlavour::Alt: return AddFlavour<GardrobeAlt, DropdownHatAlt, ChangeGiftHatImageAlt>(holder, list, gift);
+        default: return AddFlavour<GardrobeNOads, DropdownHatNOads, ChangeGiftHatImageNOads>(holder, list, gift);
+    }
+}
+
+// The reward wardrobe where the stage wardrobe would be: the crown, the six gift hats and
+// "no hat". Its ad handler and offer controller join the scene with the ads; until then a hat
+// offered for an ad stays offered.
+void BuildRewardWardrobe(Scene& s, Kit& kit, Core& c, const std::vector<GameObject*>& templates, AdFlavour ads) {
+    GameObject* holder = s.CreateObject("Gardrobe", c.canvas);
+    Place(holder, {1, 1}, {-20, -124}, {220, 58});
+    GameObject* box = UiImage(s, "DropDownHat", holder, {0.5f, 0.5f}, {0, 0}, {220, 58}, Color::Hex(0xfff7f0, 0.95f));
+    box->GetComponent<Image>()->sprite = kit.icons->Get("button_wide");
+    auto* dropdown = box->AddComponent<Dropdown>();
+    dropdown->targetGraphic = box->GetComponent<Image>();
+    dropdown->itemHeight = 40;
+    for (int i = 0; i < HatDropdown::kNoHat; ++i) {
+        dropdown->options.push_back(kHatCaptions[static_cast<std::size_t>(i)]);
+        dropdown->optionImages.push_back(kit.icons->Get(kHatIcons[static_cast<std::size_t>(i)]));
+    }
+    dropdown->options.push_back(kHatCaptions.back());
+    dropdown->optionImages.push_back(kit.icons->Get("hat_off"));
+    dropdown->SetValueWithoutNotify(HatDropdown::kNoHat);
+    dropdown->interactable = false;
+
+    // The gift panel's picture sits on the opened gift, which the ads' age-gift offer shows.
+    GameObject* giftPanel = c.ageReward ? c.ageReward->openGiftObj : holder;
+    const RewardFlavour f = AddFlavour(ads, holder, box, giftPanel);
+    HatWardrobe& w = *f.wardrobe;
+    w.playerGeneral = c.pet;
+    w.agePlayer = c.agePlayer;
+    w.hatVariants.assign(templates.begin(), templates.begin() + std::min<std::ptrdiff_t>(HatWardrobe::kHats, std::ssize(templates)));
+    w.DropDownHat = box;
+    w.dropDownComponent = dropdown;
+    w.dropDownScript = f.dropdown;
+
+    HatDropdown& d = *f.dropdown;
+    d.gardrobe = &w;
+    d.dropDown = dropdown;
+    d.agePlayer = c.agePlayer;
+    d.LockImage = kit.icons->Get("lock");
+    d.AdsImage = kit.icons->Get("ad_video");
+    // A new game: only the crown and "no hat" are free.
+    for (int i = HatDropdown::kFirstGiftHat; i <= HatDropdown::kLastGiftHat; ++i) d.lockedItems[static_cast<std::size_t>(i)] = true;
+    const auto sprites = d.GiftSprites();
+    for (std::size_t i = 0; i < sprites.size(); ++i) *sprites[i] = kit.icons->Get(kHatIcons[i + 1]);
+    d.HatGiftImage = kit.icons->Get("gift");
+    dropdown->onValueChanged.AddListener([&d](int) { d.OnValueChanged(); });
+
+    GiftHatImage& g = *f.giftImage;
+    g.agePlayer = c.agePlayer;
+    g.curImage = c.ageReward ? c.ageReward->imageForChangeHat : nullptr;
+    g.dropdown = &d;
+    g.gardrobe = &w;
+
+    c.menus->deactivateDropdowns.push_back(dropdown);
+    c.menus->deactivateMenu.push_back(holder);
+    // A new stage offers the ads' age gift, not the stage wardrobe's reward panel.
+    c.agePlayer->ageReward = nullptr;
+    c.agePlayer->gardrobeHats = nullptr;
+    // The list clamps "no hat" of the stage wardrobe to its own last option.
+    c.agePlayer->hatDropdown = dropdown;
+    c.rewardDropdown = &d;
+}
+
 // A row of the twelve hats: each the hat once earned, a lock before.
 void BuildHatsProgress(Scene& s, Kit& kit, Core& c, GameObject* panel) {
     GameObject* row = s.CreateObject("HatsProgress", panel);
@@ -165,12 +255,13 @@ void BuildAgeReward(Scene& s, Kit& kit, Core& c, GameObject* panel) {
 
 }  // namespace
 
-void BuildRewards(Scene& s, Kit& kit, Core& c, const HouseParts& house, const MainTuning& t) {
+void BuildRewards(Scene& s, Kit& kit, Core& c, const HouseParts& house, const MainTuning& t, AdFlavour ads) {
     const std::vector<GameObject*> templates = BuildHats(s, kit, c);
-    (void)t;
-    BuildStageWardrobe(s, kit, c, templates);
+    const bool stageWardrobe = t.wardrobe != "reward";
+    if (stageWardrobe) BuildStageWardrobe(s, kit, c, templates);
     BuildAgeReward(s, kit, c, house.ageRewardPanel);
     c.agePlayer->ageReward = c.ageReward;
+    if (!stageWardrobe) BuildRewardWardrobe(s, kit, c, templates, ads);
 }
 
 }  // namespace wumple

@@ -8,6 +8,7 @@
 #include <toml++/toml.h>
 
 #include "scenes/CreatureTuning.h"
+#include "rewards/AdFlavour.h"
 #include "scenes/GameAssets.h"
 #include "scenes/MainTuning.h"
 #include "scenes/MissionCatalogue.h"
@@ -32,6 +33,9 @@ struct GameConfig {
     std::optional<MissionCatalogue> missions;
     // The creature mode's values, checked; empty means the shipped ones.
     std::optional<CreatureTuning> creature;
+    // The ad flavour of the reward wardrobe and the polaroid album. No ad network is linked, so
+    // the game wires the flavour that grants at once; the others are there for a build with one.
+    AdFlavour ads = AdFlavour::NOads;
     // Shared by every scene build; made on first use when empty.
     std::shared_ptr<GameAssets> assets;
 };

@@ -6,7 +6,7 @@
 
 #include "app/ScriptRunner.h"
 #include "core/AgeReward.h"
-#include "core/MainSceneFixture.h"
+#include "scenes/RewardsFixture.h"
 #include "core/Stage01.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
@@ -30,7 +30,7 @@ bool Played(const std::vector<std::string>& sounds, const std::string& clip) {
     return std::find(sounds.begin(), sounds.end(), clip) != sounds.end();
 }
 
-struct RewardsGame : MainGame {
+struct RewardsGame : HatsGame {
     GardrobeHats& wardrobe() { return Get<GardrobeHats>(); }
     Dropdown& dropdown() { return *wardrobe().dropdown; }
     AgeReward& reward() { return Get<AgeReward>(); }
@@ -43,18 +43,7 @@ struct RewardsGame : MainGame {
         Frames(2);
         Sounds();
     }
-    // Opens the drop-down as a tap does and chooses an option.
-    void Choose(int option) {
-        dropdown().Show();
-        dropdown().SetValue(option);
-        dropdown().Hide();
-        Frames(1);
-    }
-    void TapObject(const GameObject& o) {
-        Vec2 p;
-        ASSERT_TRUE(app::ScreenPositionOf(o, p)) << o.Path();
-        Tap(p);
-    }
+    void Choose(int option) { ChooseIn(dropdown(), option); }
 };
 
 TEST(StageWardrobe, AtStageFiveTheFirstFiveHatsShowAndALockedOneCancels) {
