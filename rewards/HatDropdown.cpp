@@ -225,13 +225,16 @@ void HatDropdown::Reflect(platform::Reflector& r) {
     r.Op("UpdateLocksImages", this, &HatDropdown::UpdateLocksImages);
     if (flavour_ != AdFlavour::NOads) r.Op("SavePrefs", this, &HatDropdown::SavePrefs);
     // The console names the option only: the age component is the drop-down's own.
-    for (auto [name, fn] : {std::pair{"UnlockedHat", &HatDropdown::UnlockedHat}, std::pair{"AddAds", &HatDropdown::AddAds}})
-        r.Op(name, 1, [this, fn](const platform::OpArgs& a, std::string& error) -> std::string {
+    // (Not a structured binding: the web build's compiler cannot capture one in a lambda.)
+    for (const auto& entry : {std::pair{"UnlockedHat", &HatDropdown::UnlockedHat}, std::pair{"AddAds", &HatDropdown::AddAds}}) {
+        const auto fn = entry.second;
+        r.Op(entry.first, 1, [this, fn](const platform::OpArgs& a, std::string& error) -> std::string {
             int index = 0;
             if (!platform::detail::ParseArg(a[0], index)) error = "expects a whole number, got '" + a[0] + "'";
             else (this->*fn)(agePlayer, index);
             return {};
         });
+    }
 }
 
 }  // namespace wumple
