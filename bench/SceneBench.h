@@ -7,10 +7,12 @@
 
 #include "platform/clock/ManualClock.h"
 #include "platform/prefs/MemoryPrefsStore.h"
+#include "platform/prefs/SqlitePrefsStore.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
 #include "platform/services/RecordingAnalytics.h"
 #include "platform/services/Tweener.h"
+#include "scenes/MainScene.h"
 #include "scenes/SceneRegistry.h"
 
 namespace wumple::bench {
@@ -72,5 +74,34 @@ void StartupLoop(State& state, SceneGame& g, int64_t away) {
         state.ResumeTiming();
     }
 }
+
+// The main scene of a stage-5 pet, the tutorial done, on an in-memory save or (given a folder)
+// the SQLite file the game writes; built, with its first frame run.
+struct SavedMainScene {
+    platform::Log log;
+    platform::ManualClock clock{platform::DateTime{2024, 5, 1, 10, 0, 0}};
+    std::unique_ptr<platform::PrefsStore> store;
+    GameConfig config;
+    platform::Services services;
+    std::unique_ptr<platform::Engine> engine;
+
+    explicit SavedMainScene(const std::string& saveDir = {}) {
+        log.SetMinimumLevel(platform::Log::Level::Error);
+        config.main = ShippedTuning();
+        if (saveDir.empty()) store = std::make_unique<platform::MemoryPrefsStore>();
+        else store = std::make_unique<platform::SqlitePrefsStore>(saveDir, &log);
+        store->SetInt("_age", 5);
+        store->SetInt("FINISH_tutoial", 1);
+        services.log = &log;
+        services.prefs = store.get();
+        services.clock = &clock;
+        engine = std::make_unique<platform::Engine>(services);
+        engine->scenes().Register("Wumple", [this](platform::Scene& s) { BuildMainScene(s, config); });
+        engine->scenes().LoadNow("Wumple");
+        engine->Tick(1.0 / 60);
+    }
+    ~SavedMainScene() { engine->Quit(); }
+    platform::Scene& scene() { return *engine->scene(); }
+};
 
 }  // namespace wumple::bench

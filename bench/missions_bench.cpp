@@ -19,37 +19,14 @@
 #include "platform/runtime/Log.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneRegistry.h"
+#include "SceneBench.h"
 
 using namespace wumple;
 using namespace wumple::platform;
 
 namespace {
 
-struct MissionScene {
-    Log log;
-    ManualClock clock{DateTime{2024, 5, 1, 10, 0, 0}};
-    std::unique_ptr<SqlitePrefsStore> store;
-    GameConfig config;
-    Services services;
-    std::unique_ptr<Engine> engine;
-
-    explicit MissionScene(const std::string& saveDir) {
-        log.SetMinimumLevel(Log::Level::Error);
-        config.main = ShippedTuning();
-        store = std::make_unique<SqlitePrefsStore>(saveDir, &log);
-        store->SetInt("_age", 5);
-        store->SetInt("FINISH_tutoial", 1);
-        services.log = &log;
-        services.prefs = store.get();
-        services.clock = &clock;
-        engine = std::make_unique<Engine>(services);
-        engine->scenes().Register("Wumple", [this](Scene& s) { BuildMainScene(s, config); });
-        engine->scenes().LoadNow("Wumple");
-        for (int i = 0; i < 10; ++i) engine->Tick(1.0 / 60);
-    }
-    ~MissionScene() { engine->Quit(); }
-    Scene& scene() { return *engine->scene(); }
-};
+using MissionScene = bench::SavedMainScene;
 
 std::string TempDir() {
     char dir[] = "/tmp/wumple_missions_benchXXXXXX";
@@ -61,6 +38,7 @@ void BM_MissionPassesPerFrame(benchmark::State& state) {
     const std::string dir = TempDir();
     {
         MissionScene g(dir);
+        for (int i = 0; i < 10; ++i) g.engine->Tick(1.0 / 60);
         std::vector<Component*> passes;
         for (MissoinMain* m : g.scene().FindComponents<MissoinMain>()) passes.push_back(m);
         passes.push_back(g.scene().FindComponent<CheckBoughtProducts>());

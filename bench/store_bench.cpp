@@ -16,6 +16,7 @@
 #include "rooms/ChangeRoom.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneRegistry.h"
+#include "SceneBench.h"
 #include "store/StoreMain.h"
 
 using namespace wumple;
@@ -23,33 +24,7 @@ using namespace wumple::platform;
 
 namespace {
 
-struct StoreScene {
-    Log log;
-    ManualClock clock{DateTime{2024, 5, 1, 10, 0, 0}};
-    std::unique_ptr<PrefsStore> store;
-    GameConfig config;
-    Services services;
-    std::unique_ptr<Engine> engine;
-
-    // In memory, or (with a directory) the SQLite file the game writes.
-    explicit StoreScene(const std::string& saveDir = {}) {
-        log.SetMinimumLevel(Log::Level::Error);
-        config.main = ShippedTuning();
-        if (saveDir.empty()) store = std::make_unique<MemoryPrefsStore>();
-        else store = std::make_unique<SqlitePrefsStore>(saveDir, &log);
-        store->SetInt("_age", 5);
-        store->SetInt("FINISH_tutoial", 1);
-        services.log = &log;
-        services.prefs = store.get();
-        services.clock = &clock;
-        engine = std::make_unique<Engine>(services);
-        engine->scenes().Register("Wumple", [this](Scene& s) { BuildMainScene(s, config); });
-        engine->scenes().LoadNow("Wumple");
-        engine->Tick(1.0 / 60);
-    }
-    ~StoreScene() { engine->Quit(); }
-    Scene& scene() { return *engine->scene(); }
-};
+using StoreScene = bench::SavedMainScene;
 
 void BM_MainSceneFrameStoreOpen(benchmark::State& state) {
     StoreScene g;
