@@ -10,13 +10,13 @@ namespace wumple {
 void CheckBoughtProducts::Start() {
     RoomStore* const stores[kStoreRooms] = {storeKitchen, storeBathroom, storeBedroom, storeLivingRoom};
     for (std::size_t g = 0; g < items_.size(); ++g) {
-        const MissionGoalSpec& spec = MissionGoals()[g];
+        const MissionGoalInfo& info = MissionGoals()[g];
         items_[g] = nullptr;
-        RoomStore* store = spec.kind == GoalKind::Bought ? stores[static_cast<int>(spec.room)] : nullptr;
-        const int category = store ? store->CategoryIndex(spec.category) : -1;
+        RoomStore* store = info.kind == GoalKind::Bought ? stores[static_cast<int>(info.room)] : nullptr;
+        const int category = store ? store->CategoryIndex(info.category) : -1;
         if (category < 0) continue;
         for (std::size_t i = 0; i < store->ItemCount(category); ++i)
-            if (store->Item(category, i).nameProduct == spec.item) items_[g] = &store->Item(category, i);
+            if (store->Item(category, i).nameProduct == info.item) items_[g] = &store->Item(category, i);
     }
 }
 
@@ -32,7 +32,7 @@ void CheckBoughtProducts::Reflect(platform::Reflector& r) {
     r.Field("storeBedroom", storeBedroom);
     r.Field("storeLivingRoom", storeLivingRoom);
     for (MissionGoal g : MissionGoalFieldOrder())
-        if (GoalSpec(g).kind == GoalKind::Bought) r.Field(GoalSpec(g).key, bought[static_cast<std::size_t>(g)]);
+        if (GoalInfo(g).kind == GoalKind::Bought) r.Field(GoalInfo(g).key, bought[static_cast<std::size_t>(g)]);
 }
 
 }  // namespace wumple

@@ -7,28 +7,28 @@ namespace {
 using K = GoalKind;
 using R = StoreRoom;
 
-MissionGoalSpec Care(std::string_view key, std::string_view target, std::string_view textField, std::string_view done,
+MissionGoalInfo Care(std::string_view key, std::string_view target, std::string_view textField, std::string_view done,
                      std::string_view sprite, std::string_view text, std::string_view saveKey) {
     return {key, target, textField, done, sprite, text, K::Counted, saveKey, R::Kitchen, "", "", ""};
 }
-MissionGoalSpec Food(std::string_view key, std::string_view target, std::string_view textField, std::string_view done,
+MissionGoalInfo Food(std::string_view key, std::string_view target, std::string_view textField, std::string_view done,
                      std::string_view sprite, std::string_view text, std::string_view item) {
     return {key, target, textField, done, sprite, text, K::Counted, target, R::Kitchen, "products", item, ""};
 }
-MissionGoalSpec Item(std::string_view key, std::string_view target, std::string_view textField, std::string_view done,
+MissionGoalInfo Item(std::string_view key, std::string_view target, std::string_view textField, std::string_view done,
                      std::string_view sprite, std::string_view text, std::string_view saveKey, R room,
                      std::string_view category, std::string_view item) {
     return {key, target, textField, done, sprite, text, K::Bought, saveKey, room, category, item, ""};
 }
-MissionGoalSpec Game(std::string_view key, std::string_view target, std::string_view textField, std::string_view done,
+MissionGoalInfo Game(std::string_view key, std::string_view target, std::string_view textField, std::string_view done,
                      std::string_view sprite, std::string_view text, std::string_view handBack) {
     return {key, target, textField, done, sprite, text, K::Game, target, R::Kitchen, "", "", handBack};
 }
 
 }  // namespace
 
-const std::array<MissionGoalSpec, kMissionGoals>& MissionGoals() {
-    static const std::array<MissionGoalSpec, kMissionGoals> goals{
+const std::array<MissionGoalInfo, kMissionGoals>& MissionGoals() {
+    static const std::array<MissionGoalInfo, kMissionGoals> goals{
         Care("eat", "eatCount", "eatText", "eatFinish", "spriteEat", "Feed", "EatCount"),
         Care("wash", "washCount", "washText", "washFinish", "spriteWash", "Wash", "washCount"),
         Care("toilet", "toiletCount", "toiletText", "toiletFinish", "toiletSprite", "Toilet", "toiletCount"),
@@ -91,16 +91,16 @@ const std::array<MissionGoal, kMissionGoals>& MissionGoalFieldOrder() {
 }
 
 std::string GoalLineText(MissionGoal g, int progress, int target) {
-    const MissionGoalSpec& spec = GoalSpec(g);
-    std::string text(spec.text);
-    if (spec.kind == GoalKind::Counted || spec.kind == GoalKind::Coins)
+    const MissionGoalInfo& info = GoalInfo(g);
+    std::string text(info.text);
+    if (info.kind == GoalKind::Counted || info.kind == GoalKind::Coins)
         text += " " + std::to_string(progress) + "/" + std::to_string(target);
     return text;
 }
 
 std::string GoalRowText(MissionGoal g, int progress, int target) {
-    if (GoalSpec(g).kind == GoalKind::Game)
-        return std::string(GoalSpec(g).text) + ".   " + std::to_string(progress) + " / " + std::to_string(target);
+    if (GoalInfo(g).kind == GoalKind::Game)
+        return std::string(GoalInfo(g).text) + ".   " + std::to_string(progress) + " / " + std::to_string(target);
     return GoalLineText(g, progress, target);
 }
 

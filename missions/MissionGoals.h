@@ -27,7 +27,7 @@ enum class GoalKind {
     Game,     // a mini-game win, handed back when the main scene starts
 };
 
-struct MissionGoalSpec {
+struct MissionGoalInfo {
     std::string_view key;       // the goal's stem: "eat", "fishFeed", the poll's flag name
     std::string_view target;    // the mission's target and the manager's counter: "eatCount"
     std::string_view textField; // "eatText"
@@ -44,8 +44,8 @@ struct MissionGoalSpec {
     std::string_view handBackKey;
 };
 
-const std::array<MissionGoalSpec, kMissionGoals>& MissionGoals();
-inline const MissionGoalSpec& GoalSpec(MissionGoal g) { return MissionGoals()[static_cast<std::size_t>(g)]; }
+const std::array<MissionGoalInfo, kMissionGoals>& MissionGoals();
+inline const MissionGoalInfo& GoalInfo(MissionGoal g) { return MissionGoals()[static_cast<std::size_t>(g)]; }
 // A mission's fields are declared in this order (plant before aquarium).
 const std::array<MissionGoal, kMissionGoals>& MissionGoalFieldOrder();
 

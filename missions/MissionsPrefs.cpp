@@ -11,8 +11,8 @@ void MissionsPrefs::SavePrefs() {
     platform::PrefsStore* prefs = services().prefs;
     if (!prefs || !keysLoaded() || !managerMissions) return;
     for (std::size_t g = 0; g < managerMissions->counts.size(); ++g) {
-        const MissionGoalSpec& spec = MissionGoals()[g];
-        if (!spec.saveKey.empty()) prefs->SetInt(std::string(spec.saveKey), managerMissions->counts[g]);
+        const MissionGoalInfo& info = MissionGoals()[g];
+        if (!info.saveKey.empty()) prefs->SetInt(std::string(info.saveKey), managerMissions->counts[g]);
     }
     if (missionCoin) {
         prefs->SetInt(MissionCoin::kMoneyStartKey, missionCoin->moneyStart);
@@ -27,13 +27,13 @@ void MissionsPrefs::LoadPrefs() {
     platform::PrefsStore* prefs = services().prefs;
     if (!prefs || !managerMissions) return;
     for (std::size_t g = 0; g < managerMissions->counts.size(); ++g) {
-        const MissionGoalSpec& spec = MissionGoals()[g];
-        const std::string key(spec.saveKey);
+        const MissionGoalInfo& info = MissionGoals()[g];
+        const std::string key(info.saveKey);
         if (key.empty() || !prefs->HasKey(key)) continue;
         int& count = managerMissions->counts[g];
         count = prefs->GetInt(key);
         // A win handed back by a mini-game counts once; it waits while the counter was never saved.
-        const std::string handBack(spec.handBackKey);
+        const std::string handBack(info.handBackKey);
         if (handBack.empty() || !prefs->HasKey(handBack)) continue;
         count = platform::SaturatingAdd(count, prefs->GetInt(handBack));
         prefs->SetInt(handBack, 0);

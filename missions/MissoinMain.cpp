@@ -81,11 +81,11 @@ void MissoinMain::Reflect(platform::Reflector& r) {
     Component::Reflect(r);
     for (MissionGoal g : MissionGoalFieldOrder()) {
         const auto i = static_cast<std::size_t>(g);
-        const MissionGoalSpec& spec = MissionGoals()[i];
-        r.Field(spec.target, targets[i]);
-        r.Field(spec.textField, texts[i]);
-        r.Field(spec.done, done[i]);
-        ReflectAsset(r, spec.sprite, sprites[i]);
+        const MissionGoalInfo& info = MissionGoals()[i];
+        r.Field(info.target, targets[i]);
+        r.Field(info.textField, texts[i]);
+        r.Field(info.done, done[i]);
+        ReflectAsset(r, info.sprite, sprites[i]);
     }
     r.Field("numberMission", numberMission);
     r.Field("currentMission", currentMission);

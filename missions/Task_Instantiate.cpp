@@ -41,7 +41,7 @@ void Task_Instantiate::InstatiateTasks() {
         auto* row = o->GetComponent<Task>();
         if (!row) continue;
         const bool finished = m->finishMission;
-        const bool counted = GoalSpec(g).kind == GoalKind::Counted || GoalSpec(g).kind == GoalKind::Coins;
+        const bool counted = GoalInfo(g).kind == GoalKind::Counted || GoalInfo(g).kind == GoalKind::Coins;
         const int progress = finished && counted ? target : g == MissionGoal::Money ? earned : managerMissions->Count(g);
         const std::string text = GoalRowText(g, progress, target);
         if (row->noDoneText) row->noDoneText->text = text;

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int64_t kMaxTarget = 1000000;
 
-bool StoreSells(const StoreCatalogue& store, const MissionGoalSpec& goal) {
+bool StoreSells(const StoreCatalogue& store, const MissionGoalInfo& goal) {
     for (const StoreCategory& cat : StoreCategories()) {
         if (cat.room != goal.room || cat.field != goal.category) continue;
         for (const CatalogueItem& item : store.Of(cat))
@@ -57,11 +57,11 @@ std::optional<MissionCatalogue> ReadMissionCatalogue(const toml::table& root, co
                 hasReward = true;
                 continue;
             }
-            const MissionGoalSpec& spec = MissionGoals()[static_cast<std::size_t>(goal)];
+            const MissionGoalInfo& info = MissionGoals()[static_cast<std::size_t>(goal)];
             // A goal whose item the store does not sell could never be met: the chain would stop there.
-            if (v > 0 && !spec.item.empty() && !StoreSells(store, spec))
-                return fail(&node, where + "." + key + ": the " + std::string(StoreRoomKey(spec.room)) +
-                                       " store sells no \"" + std::string(spec.item) + "\"");
+            if (v > 0 && !info.item.empty() && !StoreSells(store, info))
+                return fail(&node, where + "." + key + ": the " + std::string(StoreRoomKey(info.room)) +
+                                       " store sells no \"" + std::string(info.item) + "\"");
             m.targets[static_cast<std::size_t>(goal)] = static_cast<int>(v);
         }
         if (!hasReward) return fail(&t, where + " has no rewardCoins");

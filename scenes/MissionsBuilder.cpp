@@ -74,11 +74,11 @@ const char* OwnIcon(MissionGoal g) {
 // A goal's picture: its own icon, or the icon its item has in the store.
 SpritePtr GoalSprite(Kit& kit, const StoreCatalogue& store, MissionGoal g) {
     if (const char* own = OwnIcon(g)) return kit.icons->Get(own);
-    const MissionGoalSpec& spec = GoalSpec(g);
+    const MissionGoalInfo& info = GoalInfo(g);
     for (const StoreCategory& cat : StoreCategories()) {
-        if (cat.room != spec.room || cat.field != spec.category) continue;
+        if (cat.room != info.room || cat.field != info.category) continue;
         for (const CatalogueItem& item : store.Of(cat))
-            if (item.name == spec.item && !item.sprite.empty()) return kit.icons->Get(item.sprite);
+            if (item.name == info.item && !item.sprite.empty()) return kit.icons->Get(item.sprite);
     }
     return kit.icons->Get("star");
 }

@@ -225,7 +225,7 @@ GameObject* PanelBuild::Build(StoreRoom room, GameObject* roomObj) {
     float pageX[kStoreTabs] = {}, pageY[kStoreTabs] = {};
     for (std::size_t ci = 0; ci < store->categories().size(); ++ci) {
         const RoomStore::Binding& bind = store->categories()[ci];
-        const StoreCategory& cat = *bind.spec;
+        const StoreCategory& cat = *bind.info;
         const std::vector<CatalogueItem>& items = catalogue.Of(cat);
         const int tab = static_cast<int>(cat.tab);
         const float width = std::max(150.0f, float(items.size()) * (kButton.x + 10) - 10);

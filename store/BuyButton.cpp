@@ -30,7 +30,7 @@ void BuyButton::isByedUpdatePriceButt() {
 
 void BuyButton::ClickSelect() {
     if (!roomStore) return;
-    if (const auto* cat = roomStore->Category(category)) roomStore->Select(*this, cat->spec->field);
+    if (const auto* cat = roomStore->Category(category)) roomStore->Select(*this, cat->info->field);
 }
 
 void BuyButton::ReflectAs(platform::Reflector& r, std::string_view storeField) {
@@ -54,9 +54,9 @@ void BuyButton::ReflectAs(platform::Reflector& r, std::string_view storeField) {
     if (!roomStore) return;
     // Every select operation of the room, each acting on its own category.
     for (const auto& cat : roomStore->categories()) {
-        if (cat.spec->selectOp.empty()) continue;
-        const std::string_view field = cat.spec->field;
-        r.Op(cat.spec->selectOp, 0, [this, field](const platform::OpArgs&, std::string&) -> std::string {
+        if (cat.info->selectOp.empty()) continue;
+        const std::string_view field = cat.info->field;
+        r.Op(cat.info->selectOp, 0, [this, field](const platform::OpArgs&, std::string&) -> std::string {
             if (roomStore) roomStore->Select(*this, field);
             return "";
         });

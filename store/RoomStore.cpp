@@ -49,7 +49,7 @@ const RoomStore::Binding* RoomStore::Category(int index) const {
 
 int RoomStore::CategoryIndex(std::string_view field) const {
     for (std::size_t k = 0; k < bindings_.size(); ++k)
-        if (bindings_[k].spec->field == field) return static_cast<int>(k);
+        if (bindings_[k].info->field == field) return static_cast<int>(k);
     return -1;
 }
 
@@ -94,7 +94,7 @@ void RoomStore::MakeButton(int category, std::size_t index) {
     button->scoreCoinsMain = scoreCoinsMain;
     button->gameSound = gameSound;
     button->category = category;
-    if (cat.spec->shape == ItemShape::Texture && !item.sprite) {
+    if (cat.info->shape == ItemShape::Texture && !item.sprite) {
         // The button shows a small copy of the pattern; the room's copy waits until it is chosen.
         auto& textured = static_cast<TextureItem&>(item);
         if (auto tex = content::StoreTextures::Get(textured.textureName, content::StoreTextures::kButtonSize)) {
@@ -104,7 +104,7 @@ void RoomStore::MakeButton(int category, std::size_t index) {
         }
     }
     if (button->imageWallp) {
-        if (cat.spec->shape == ItemShape::Colour) button->imageWallp->color = static_cast<ColorItem&>(item).color;
+        if (cat.info->shape == ItemShape::Colour) button->imageWallp->color = static_cast<ColorItem&>(item).color;
         else button->imageWallp->sprite = item.sprite;
     }
     if (button->priceText) button->priceText->text = std::to_string(item.price);
@@ -113,7 +113,7 @@ void RoomStore::MakeButton(int category, std::size_t index) {
     button->isSelect = item.isSelect;
     item.newButPref = obj;
     if (cat.list) cat.list(*this)->push_back(button);
-    if (cat.spec->shape == ItemShape::Product) {
+    if (cat.info->shape == ItemShape::Product) {
         auto& product = static_cast<ProductItem&>(item);
         if (product.foodButton) product.countProducts = product.foodButton->countProduct;
         if (button->countProductText) {
@@ -135,7 +135,7 @@ void RoomStore::Buy(BuyButton& button) {
     StoreItem* item = cat ? ItemOf(button, button.category) : nullptr;
     if (!item || !scoreCoinsMain) return;
     if (!scoreCoinsMain->TrySpend(item->price, gameSound)) return;
-    if (cat->spec->shape == ItemShape::Product) {
+    if (cat->info->shape == ItemShape::Product) {
         auto& product = static_cast<ProductItem&>(*item);
         product.countProducts += 1;
         if (button.countProductText) button.countProductText->text = std::to_string(product.countProducts);
@@ -144,7 +144,7 @@ void RoomStore::Buy(BuyButton& button) {
         item->isBuyed = true;
         button.isBuyed = true;
     }
-    if (storeMain) storeMain->CountPurchase(*cat->spec, item->nameProduct);
+    if (storeMain) storeMain->CountPurchase(*cat->info, item->nameProduct);
     button.isByedUpdatePriceButt();
 }
 
@@ -153,8 +153,8 @@ void RoomStore::Select(BuyButton& button, std::string_view field) {
     const Binding* cat = Category(category);
     StoreItem* pressed = cat ? ItemOf(button, category) : nullptr;
     // Only a bought item's select control takes presses.
-    if (!pressed || !pressed->isBuyed || cat->spec->shape == ItemShape::Product) return;
-    if (cat->spec->apply == ApplyKind::Multi) {
+    if (!pressed || !pressed->isBuyed || cat->info->shape == ItemShape::Product) return;
+    if (cat->info->apply == ApplyKind::Multi) {
         pressed->isSelect = !pressed->isSelect;
         pressed->UpdateGalka();
         UpdateOtherObjSelect();
@@ -187,7 +187,7 @@ void RoomStore::ReflectStore(platform::Reflector& r, std::string_view selfField)
     r.Field("gameSound", gameSound);
     r.Field("saveLoad", saveLoad);
     for (const Binding& cat : bindings_) {
-        const std::string field(cat.spec->field);
+        const std::string field(cat.info->field);
         for (std::size_t k = 0; k < cat.count(*this); ++k) {
             StoreItem& item = cat.at(*this, k);
             const std::string at = field + "[" + std::to_string(k) + "].";
@@ -196,7 +196,7 @@ void RoomStore::ReflectStore(platform::Reflector& r, std::string_view selfField)
             r.Field(at + "newButPref", item.newButPref);
             r.Field(at + "content", item.content);
             r.Field(at + "BuyButtonTemplate", item.BuyButtonTemplate);
-            switch (cat.spec->shape) {
+            switch (cat.info->shape) {
                 case ItemShape::Texture:
                     r.Field(at + "isBuyed", item.isBuyed);
                     r.Field(at + "isSelect", item.isSelect);

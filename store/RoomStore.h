@@ -28,7 +28,7 @@ public:
 
     // One category array of the store, reached without knowing its record type.
     struct Binding {
-        const StoreCategory* spec = nullptr;
+        const StoreCategory* info = nullptr;
         std::function<std::size_t(RoomStore&)> count;
         std::function<StoreItem&(RoomStore&, std::size_t)> at;
         std::function<std::vector<BuyButton*>*(RoomStore&)> list;  // null: objects, found by newButPref
@@ -58,7 +58,7 @@ protected:
     template <class Derived, class Item>
     void Bind(std::vector<Item> Derived::*items, std::vector<BuyButton*> Derived::*list, std::string_view field) {
         Binding b;
-        b.spec = Find(field);
+        b.info = Find(field);
         b.count = [items](RoomStore& s) { return (static_cast<Derived&>(s).*items).size(); };
         b.at = [items](RoomStore& s, std::size_t i) -> StoreItem& { return (static_cast<Derived&>(s).*items)[i]; };
         if (list) b.list = [list](RoomStore& s) { return &(static_cast<Derived&>(s).*list); };

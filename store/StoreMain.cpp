@@ -135,12 +135,12 @@ StoreMain::Target StoreMain::TargetOf(const StoreCategory& c) {
 void StoreMain::ApplyCategory(RoomStore& store, int category) {
     const RoomStore::Binding* cat = store.Category(category);
     if (!cat) return;
-    const StoreCategory& spec = *cat->spec;
+    const StoreCategory& info = *cat->info;
     const std::size_t n = cat->count(store);
     auto item = [&](std::size_t k) -> StoreItem& { return cat->at(store, k); };
     auto object = [&](std::size_t k) { return static_cast<ObjectItem&>(item(k)).Object; };
-    const Target t = TargetOf(spec);
-    switch (spec.apply) {
+    const Target t = TargetOf(info);
+    switch (info.apply) {
         case ApplyKind::None: return;
         case ApplyKind::Multi: store.UpdateOtherObjSelect(); return;
         case ApplyKind::Texture: {
@@ -198,8 +198,8 @@ void StoreMain::CountPurchase(const StoreCategory& category, std::string_view na
     // The foods' counters and the aquarium's: the goals whose item the purchase is.
     for (MissionGoal g : {MissionGoal::Donut, MissionGoal::Burger, MissionGoal::Pizza, MissionGoal::Raspberry,
                           MissionGoal::Aquarium}) {
-        const MissionGoalSpec& spec = GoalSpec(g);
-        if (spec.room == category.room && spec.category == category.field && spec.item == name)
+        const MissionGoalInfo& info = GoalInfo(g);
+        if (info.room == category.room && info.category == category.field && info.item == name)
             managerMissions->Raise(g);
     }
 }

@@ -28,13 +28,13 @@ void StoreSaveLoad::LoadKeys() {
     platform::PrefsStore* prefs = services().prefs;
     if (store && prefs)
         for (std::size_t c = 0; c < store->categories().size(); ++c) {
-            const StoreCategory& spec = *store->categories()[c].spec;
-            if (spec.keyBuyed.empty()) continue;
+            const StoreCategory& info = *store->categories()[c].info;
+            if (info.keyBuyed.empty()) continue;
             for (std::size_t i = 0; i < store->ItemCount(static_cast<int>(c)); ++i) {
                 StoreItem& item = store->Item(static_cast<int>(c), i);
                 const std::string index = std::to_string(i);
-                ReadFlag(*prefs, std::string(spec.keyBuyed) + index, item.isBuyed);
-                ReadFlag(*prefs, std::string(spec.keySelect) + index, item.isSelect);
+                ReadFlag(*prefs, std::string(info.keyBuyed) + index, item.isBuyed);
+                ReadFlag(*prefs, std::string(info.keySelect) + index, item.isSelect);
             }
         }
     if (storeMain) storeMain->UpdateAfterLoadPrefs();
@@ -44,14 +44,14 @@ void StoreSaveLoad::Save() {
     platform::PrefsStore* prefs = services().prefs;
     if (!store || !prefs || !keysLoaded()) return;
     for (std::size_t c = 0; c < store->categories().size(); ++c) {
-        const StoreCategory& spec = *store->categories()[c].spec;
-        if (spec.keyBuyed.empty()) continue;
+        const StoreCategory& info = *store->categories()[c].info;
+        if (info.keyBuyed.empty()) continue;
         const int cat = static_cast<int>(c);
         const std::size_t n = store->ItemCount(cat);
         for (std::size_t i = 0; i < n; ++i)
-            prefs->SetInt(std::string(spec.keyBuyed) + std::to_string(i), store->Item(cat, i).isBuyed ? 1 : 0);
+            prefs->SetInt(std::string(info.keyBuyed) + std::to_string(i), store->Item(cat, i).isBuyed ? 1 : 0);
         for (std::size_t i = 0; i < n; ++i)
-            prefs->SetInt(std::string(spec.keySelect) + std::to_string(i), store->Item(cat, i).isSelect ? 1 : 0);
+            prefs->SetInt(std::string(info.keySelect) + std::to_string(i), store->Item(cat, i).isSelect ? 1 : 0);
     }
 }
 
