@@ -35,7 +35,6 @@ using namespace main_scene;
 
 namespace {
 
-const Color kInk = Color::Hex(0x6b4a3b);
 constexpr Vec2 kPicture{180, 135};
 
 struct FullView {

@@ -314,7 +314,6 @@ void BuildNeedIcons(Scene& s, Kit& kit, GameObject* canvas, Core& c) {
     c.menus->deactivateMenu.push_back(bar);
 }
 
-const Color kInk = Color::Hex(0x6b4a3b);  // warm dark brown for text on light panels
 
 // A row of stage icons along the bottom of a panel: each a label, and a star once reached.
 std::vector<GameObject*> StageIconRow(Scene& s, Kit& kit, GameObject* panel) {

@@ -63,6 +63,9 @@ class StoreSaveLoad;
 
 namespace main_scene {
 
+// Warm dark brown for text on the menus' light panels.
+inline constexpr platform::Color kInk = platform::Color::Hex(0x6b4a3b);
+
 constexpr int kStageCount = 14;  // gift box, egg, eleven growing stages, the last stage
 
 using Kit = GameAssets;

@@ -47,7 +47,6 @@ using namespace platform;
 
 namespace {
 
-const Color kInk = Color::Hex(0x6b4a3b);
 const Color kCard = Color::Hex(0xfff7f0);
 const Color kDim(0.25f, 0.18f, 0.2f, 0.45f);
 const Color kLit = Color::Hex(0xff9fb8);

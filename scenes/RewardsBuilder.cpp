@@ -37,7 +37,6 @@ using namespace main_scene;
 
 namespace {
 
-const Color kInk = Color::Hex(0x6b4a3b);
 
 // The hats' pictures in the wardrobe's order.
 constexpr std::array<const char*, GardrobeHats::kHats> kHatIcons = {

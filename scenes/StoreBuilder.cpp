@@ -41,7 +41,6 @@ using namespace platform;
 
 namespace {
 
-const Color kInk = Color::Hex(0x6b4a3b);
 const Color kCard = Color::Hex(0xfff7f0);
 constexpr Vec2 kPanel{1160, 660};
 constexpr Vec2 kButton{120, 138};

@@ -8,7 +8,10 @@
 namespace wumple {
 
 void StoreBalance::Update() {
-    if (scoreCoinsMain && balanceText) balanceText->text = std::to_string(scoreCoinsMain->scoreMainInt);
+    // Only a change of balance touches the text, so a steady panel lays out nothing anew.
+    if (!scoreCoinsMain || !balanceText || scoreCoinsMain->scoreMainInt == shown_) return;
+    shown_ = scoreCoinsMain->scoreMainInt;
+    balanceText->text = std::to_string(shown_);
 }
 
 void StoreBalance::Reflect(platform::Reflector& r) {

@@ -20,6 +20,9 @@ public:
 
     void Update() override;
     void Reflect(platform::Reflector& r) override;
+
+private:
+    int shown_ = -1;  // never a balance: the first frame always writes
 };
 
 }  // namespace wumple
