@@ -143,9 +143,12 @@ test('the gift box opens to real taps, and a reload keeps the egg', async () => 
   await page.mouse.click(box.x, box.y);
   await until(page, async () => (await get(page, 'Gift.pickCount')) === '1', 'the tap to reach the gift');
 
+  // Each tap is waited for until the game has taken it: on a slow machine a frame can pass
+  // between the click and the game seeing it, and the box ignores taps while it shakes.
   for (let tap = 2; tap <= 3; tap++) {
     await until(page, async () => (await get(page, 'Gift.a')) === '0', 'the box to settle');
     await page.mouse.click(box.x, box.y);
+    await until(page, async () => Number(await get(page, 'Gift.pickCount')) >= tap, `tap ${tap} to reach the gift`);
   }
   await until(page, async () => (await get(page, 'AgePlayer.age')) === '1', 'the box to open into the egg');
   // The box gave way to the egg: the picture changed, not just a number.
