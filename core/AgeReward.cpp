@@ -5,7 +5,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "rewards/GardrobeHats.h"
-#include "rooms/ReflectCalls.h"
+#include "tutorial/TutorialNeedGetReward.h"
 
 namespace wumple {
 
@@ -50,8 +50,7 @@ void AgeReward::ClaimTutorial() {
 void AgeReward::CloseOpenGiftTutorial() {
     if (!TutorialShown()) return;
     CloseOpenGift();
-    // The tutorial's reward step, by name until the tutorial steps exist.
-    SetTutorialFlag(tutorialObj, "TutorialNeedGetReward", "isFinishShowReward");
+    if (tutorialNeedGetReward) tutorialNeedGetReward->isFinishShowReward = true;
 }
 
 void AgeReward::Reflect(platform::Reflector& r) {
@@ -60,6 +59,7 @@ void AgeReward::Reflect(platform::Reflector& r) {
     r.Field("openGiftObj", openGiftObj);
     r.Field("imageForChangeHat", imageForChangeHat);
     r.Field("tutorialObj", tutorialObj);
+    r.Field("tutorialNeedGetReward", tutorialNeedGetReward);
     r.Field("agePlayer", agePlayer);
     r.Field("gardrobeHats", gardrobeHats);
     r.Field("uiSounds", uiSounds);

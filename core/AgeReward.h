@@ -14,6 +14,7 @@ namespace wumple {
 class AgePlayer;
 class GardrobeHats;
 class UI_Sounds;
+class TutorialNeedGetReward;
 
 class AgeReward : public platform::Component {
     WUMPLE_COMPONENT(AgeReward)
@@ -22,6 +23,7 @@ public:
     platform::GameObject* openGiftObj = nullptr;   // the opened gift
     platform::Image* imageForChangeHat = nullptr;  // the hat on the opened gift
     platform::GameObject* tutorialObj = nullptr;
+    TutorialNeedGetReward* tutorialNeedGetReward = nullptr;
     AgePlayer* agePlayer = nullptr;
     GardrobeHats* gardrobeHats = nullptr;
     UI_Sounds* uiSounds = nullptr;

@@ -22,11 +22,15 @@ void ChangeEggText::ChangeTexture() {
     a = true;
     // The count can be set from outside: below 0 counts as no taps yet, and past the last texture
     // and crack further taps show nothing new, so it stops there.
-    const int shown = static_cast<int>(std::max(textures.size(), eggParts.size()));
-    i = std::clamp(i, 0, shown) + 1;
-    const auto tap = static_cast<std::size_t>(i);
-    if (tap < textures.size() && eggMaterial) eggMaterial->mainTexture = textures[tap];
-    if (tap <= eggParts.size() && eggParts[tap - 1]) eggParts[tap - 1]->SetActive(true);
+    const int levels = std::max(static_cast<int>(textures.size()) - 1, static_cast<int>(eggParts.size()));
+    const int total = std::max(taps, levels);
+    i = std::clamp(i, 0, total) + 1;
+    // The cracks grow evenly over the taps, the last one on the last tap.
+    const int level = std::min(levels, (i * levels + total - 1) / std::max(total, 1));
+    const auto shown = static_cast<std::size_t>(level);
+    if (shown < textures.size() && eggMaterial) eggMaterial->mainTexture = textures[shown];
+    for (std::size_t k = 0; k < shown && k < eggParts.size(); ++k)
+        if (eggParts[k]) eggParts[k]->SetActive(true);
     StartSequence(WaitTap());
 }
 
@@ -42,6 +46,7 @@ void ChangeEggText::Reflect(platform::Reflector& r) {
     ReflectAssets(r, "textures", textures);
     r.Field("eggParts", eggParts);
     r.Field("i", i);
+    r.Field("taps", taps);
     ReflectAsset(r, "eggMaterial", eggMaterial);
     ReflectAsset(r, "startTexture", startTexture);
     r.Field("pickAnimClip", pickAnimClip);

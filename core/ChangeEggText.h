@@ -1,5 +1,5 @@
-// The egg's look: each tap shows the next shell texture and the next crack, at most one tap per
-// tap clip.
+// The egg's look: the taps show ever more cracked shell textures and flakes of shell, spread
+// over the taps the egg needs, at most one tap per tap clip.
 #pragma once
 
 #include <vector>
@@ -16,6 +16,7 @@ public:
     std::vector<platform::TexturePtr> textures;
     std::vector<platform::GameObject*> eggParts;  // shell cracks, shown one per tap
     int i = 0;                                    // taps counted
+    int taps = 0;  // the taps the egg needs; 0: one crack per tap
     platform::MaterialPtr eggMaterial;
     platform::TexturePtr startTexture;
     float pickAnimClip = 0.5f;  // length of the tap clip, seconds

@@ -1,7 +1,9 @@
 #include "core/GameManager.h"
 
 #include "core/Wumple.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
+#include "tutorial/TutorialSteps.h"
 
 namespace wumple {
 
@@ -17,6 +19,33 @@ void GameManager::Update() {
     fill(IconFullSick, wumple->sick);
 }
 
+namespace {
+
+// The relays answer only while the tutorial object is shown.
+bool Shown(const TutorialWumple* t) { return t && t->gameObject()->activeInHierarchy(); }
+
+}  // namespace
+
+void GameManager::ClickFoodMenuTut() {
+    if (!Shown(tutorialWumple) || !tutorialWumple->tutorialNeedToKitchen) return;
+    if (!tutorialWumple->tutorialNeedToKitchen->isEated) tutorialWumple->tutorialNeedToKitchen->ClickFoodMenu();
+}
+
+void GameManager::PickClaimOrNoTutorial() {
+    if (!tutorialWumple || tutorialWumple->FINISH_tutoial || !tutorialWumple->tutorialNeedGetReward) return;
+    const TutorialNeedToToilet* before = tutorialWumple->tutorialNeedToToilet;
+    // Only the tutorial's own showing of the panel counts, not a stage's.
+    if (before && before->isWashed) tutorialWumple->tutorialNeedGetReward->isFinishShowReward = true;
+}
+
+void GameManager::DropDownValueChangeTut() {
+    if (Shown(tutorialWumple) && tutorialWumple->tutorialNeedGardrobe) tutorialWumple->tutorialNeedGardrobe->DropDownValueChange();
+}
+
+void GameManager::SelectDropMiniGames() {
+    if (Shown(tutorialWumple) && tutorialWumple->tutorialNeedMiniGames) tutorialWumple->tutorialNeedMiniGames->SelectDropMiniGames();
+}
+
 void GameManager::Reflect(platform::Reflector& r) {
     Component::Reflect(r);
     r.Field("IconFullFood", IconFullFood);
@@ -25,6 +54,11 @@ void GameManager::Reflect(platform::Reflector& r) {
     r.Field("IconFullSleep", IconFullSleep);
     r.Field("IconFullSick", IconFullSick);
     r.Field("wumple", wumple);
+    r.Field("tutorialWumple", tutorialWumple);
+    r.Op("ClickFoodMenuTut", this, &GameManager::ClickFoodMenuTut);
+    r.Op("PickClaimOrNoTutorial", this, &GameManager::PickClaimOrNoTutorial);
+    r.Op("DropDownValueChangeTut", this, &GameManager::DropDownValueChangeTut);
+    r.Op("SelectDropMiniGames", this, &GameManager::SelectDropMiniGames);
 }
 
 }  // namespace wumple

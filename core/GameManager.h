@@ -1,4 +1,5 @@
-// Shows the pet's five needs as fill icons on the main menu.
+// Shows the pet's five needs as fill icons on the main menu, and relays the menus' taps to the
+// tutorial's steps while the tutorial object is shown.
 #pragma once
 
 #include "platform/scene/Component.h"
@@ -10,6 +11,7 @@ class Image;
 namespace wumple {
 
 class Wumple;
+class TutorialWumple;
 
 class GameManager : public platform::Component {
     WUMPLE_COMPONENT(GameManager)
@@ -20,6 +22,16 @@ public:
     platform::Image* IconFullSleep = nullptr;
     platform::Image* IconFullSick = nullptr;
     Wumple* wumple = nullptr;
+    TutorialWumple* tutorialWumple = nullptr;
+
+    // A press on the food row: the feed step ends, while the pet has not eaten yet.
+    void ClickFoodMenuTut();
+    // The age reward panel's claim or refuse button.
+    void PickClaimOrNoTutorial();
+    // The hat menu's value changed.
+    void DropDownValueChangeTut();
+    // The mini-game menu was chosen.
+    void SelectDropMiniGames();
 
     void Update() override;
     void Reflect(platform::Reflector& r) override;

@@ -8,13 +8,14 @@
 #include "platform/runtime/Services.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/OutsideServices.h"
+#include "tutorial/TutorialGift.h"
 
 namespace wumple {
 
 void Stage01::PickEgg() {
     // Raised to 1 before the step down: a count set below 0 from outside cannot overflow.
     PickCount = std::max(PickCount, 1) - 1;
-    if (PickCount <= 5 && tutorialObject && tutorialObject->activeInHierarchy() && disableCursor) disableCursor();
+    if (PickCount <= 5 && tutorialGift && TutorialObjectShown(tutorialObject)) tutorialGift->DisableCursor();
     if (audioSource && pickEggClip) audioSource->PlayOneShot(pickEggClip);
     if (auto* vibration = services().vibration) vibration->Vibrate(100);
     StartSequence(PickAnimation());
@@ -36,6 +37,7 @@ void Stage01::Reflect(platform::Reflector& r) {
     r.Field("audioSource", audioSource);
     ReflectAsset(r, "pickEggClip", pickEggClip);
     r.Field("tutorialObject", tutorialObject);
+    r.Field("tutorialGift", tutorialGift);
     r.Op("PickEgg", this, &Stage01::PickEgg);
 }
 

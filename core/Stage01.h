@@ -1,8 +1,6 @@
 // On the gift-box and egg models: the taps still needed before the egg can hatch.
 #pragma once
 
-#include <functional>
-
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/Component.h"
 
@@ -13,6 +11,8 @@ class AudioSource;
 
 namespace wumple {
 
+class TutorialGift;
+
 class Stage01 : public platform::Component {
     WUMPLE_COMPONENT(Stage01)
 public:
@@ -22,9 +22,9 @@ public:
     // The egg-tap sound (the sound bank's PickEgg) and the source it plays on; either may be null.
     platform::AudioSource* audioSource = nullptr;
     platform::AudioClipPtr pickEggClip;
-    // The tutorial object and the tutorial's way of hiding its cursor over the egg.
+    // The tutorial object and its egg hint, whose cursor the taps put away.
     platform::GameObject* tutorialObject = nullptr;
-    std::function<void()> disableCursor;
+    TutorialGift* tutorialGift = nullptr;
 
     void PickEgg();
 

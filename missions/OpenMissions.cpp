@@ -2,9 +2,8 @@
 
 #include "missions/ManagerMissions.h"
 #include "missions/Task_Instantiate.h"
-#include "pet/ReflectHelpers.h"
 #include "platform/scene/GameObject.h"
-#include "rooms/ReflectCalls.h"
+#include "tutorial/TutorialNeedMission.h"
 #include "tutorial/TutorialWumple.h"
 
 namespace wumple {
@@ -12,10 +11,7 @@ namespace wumple {
 void OpenMissions::OpenMisCanv() {
     if (OpenMissionCanvas) OpenMissionCanvas->SetActive(true);
     // The tutorial's mission step waits for a mission window once its button was pressed.
-    if (tutorialWumple && !tutorialWumple->FINISH_tutoial && tutorialObject) {
-        platform::Component* step = ComponentOfType(tutorialObject, "TutorialNeedMission");
-        if (ReadBoolField(step, "isClicked")) SetBoolField(step, "isClickedMission1", true);
-    }
+    if (tutorialWumple && !tutorialWumple->FINISH_tutoial && tutorialNeedMission) tutorialNeedMission->MissionWindowOpened();
 }
 
 void OpenMissions::CloseMisCanv() {
@@ -36,7 +32,7 @@ void OpenMissions::Reflect(platform::Reflector& r) {
     r.Field("OpenMissionCanvas", OpenMissionCanvas);
     r.Field("a", a);
     r.Field("tutorialWumple", tutorialWumple);
-    r.Field("tutorialObject", tutorialObject);
+    r.Field("tutorialNeedMission", tutorialNeedMission);
     r.Field("task_Instantiate", task_Instantiate);
     r.Op("OpenMisCanv", this, &OpenMissions::OpenMisCanv);
     r.Op("CloseMisCanv", this, &OpenMissions::CloseMisCanv);

@@ -9,6 +9,7 @@ namespace wumple {
 class ManagerMissions;
 class Task_Instantiate;
 class TutorialWumple;
+class TutorialNeedMission;
 
 class OpenMissions : public platform::Component {
     WUMPLE_COMPONENT(OpenMissions)
@@ -18,7 +19,7 @@ public:
     platform::GameObject* OpenMissionCanvas = nullptr;
     bool a = false;  // the rows were built once
     TutorialWumple* tutorialWumple = nullptr;
-    platform::GameObject* tutorialObject = nullptr;  // holds the tutorial's mission step
+    TutorialNeedMission* tutorialNeedMission = nullptr;
     Task_Instantiate* task_Instantiate = nullptr;
 
     void OpenMisCanv();

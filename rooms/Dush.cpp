@@ -18,6 +18,7 @@
 #include "rooms/GubkaDragDrop.h"
 #include "rooms/MoveBath.h"
 #include "rooms/ReflectCalls.h"
+#include "tutorial/TutorialNeedToToilet.h"
 
 namespace wumple {
 
@@ -40,7 +41,7 @@ void Dush::OnBeginDrag(const platform::PointerEvent&) {
     rinsing_ = PetInBath();
     letGo_ = false;
     if (body) body->isKinematic = true;
-    SetTutorialFlag(tutorialObject, kTutorialStep, "giveDush");
+    if (tutorialNeedToToilet && TutorialObjectShown(tutorialObject)) tutorialNeedToToilet->giveDush = true;
 }
 
 void Dush::OnDrag(const platform::PointerEvent& e) {
@@ -140,7 +141,7 @@ platform::Sequence Dush::Shine() {
     Show(cloudHappyWash, false);
     c = false;
     if (gubka) gubka->DestroyBubbles();
-    SetTutorialFlag(tutorialObject, kTutorialStep, "finishDush");
+    if (tutorialNeedToToilet && TutorialObjectShown(tutorialObject)) tutorialNeedToToilet->finishDush = true;
     if (managerMissions) managerMissions->Raise(MissionGoal::Wash);
 }
 
@@ -174,6 +175,7 @@ void Dush::Reflect(platform::Reflector& r) {
     r.Field("GameSound", GameSound);
     r.Field("managerMissions", managerMissions);
     r.Field("tutorialObject", tutorialObject);
+    r.Field("tutorialNeedToToilet", tutorialNeedToToilet);
     r.Field("body", body);
     r.Field("audioSource", audioSource);
     r.Field("mainCamera", mainCamera);

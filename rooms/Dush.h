@@ -23,13 +23,13 @@ class GubkaDragDrop;
 class CameraBath;
 class ManagerMissions;
 class GameSound;
+class TutorialNeedToToilet;
 
 class Dush : public platform::Component {
     WUMPLE_COMPONENT(Dush)
 public:
     static constexpr float kToiletBonus = 30;
     static constexpr float kToiletFloor = 50;
-    static constexpr const char* kTutorialStep = "TutorialNeedToToilet";  // its wash flags
 
     platform::GameObject* gvozd = nullptr;
     float radius = 0.6f;
@@ -56,6 +56,7 @@ public:
     ::wumple::GameSound* GameSound = nullptr;
     ManagerMissions* managerMissions = nullptr;
     platform::GameObject* tutorialObject = nullptr;
+    TutorialNeedToToilet* tutorialNeedToToilet = nullptr;  // told of the shower while the tutorial shows
     platform::Rigidbody* body = nullptr;
     platform::AudioSource* audioSource = nullptr;
     platform::Camera* mainCamera = nullptr;

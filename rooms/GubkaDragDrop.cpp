@@ -14,6 +14,7 @@
 #include "rooms/Gubka.h"
 #include "rooms/MoveBath.h"
 #include "rooms/ReflectCalls.h"
+#include "tutorial/TutorialNeedToToilet.h"
 
 namespace wumple {
 
@@ -39,7 +40,7 @@ void GubkaDragDrop::OnBeginDrag(const platform::PointerEvent&) {
     startRotat = t.rotation();
     MoveBath* bath = ShownStageBath(agePlayer);
     ZOffset = (bath ? bath->gameObject()->transform().position().z : t.position().z) + ZOffsetPlus;
-    SetTutorialFlag(tutorialObject, Dush::kTutorialStep, "givedGubka");
+    if (tutorialNeedToToilet && TutorialObjectShown(tutorialObject)) tutorialNeedToToilet->givedGubka = true;
 }
 
 void GubkaDragDrop::OnDrag(const platform::PointerEvent& e) {
@@ -94,7 +95,7 @@ void GubkaDragDrop::Update() {
         startGubkaPos = now;
     }
     isReadyDush = distance >= needDistance;
-    if (isReadyDush) SetTutorialFlag(tutorialObject, Dush::kTutorialStep, "needGiveDush");
+    if (isReadyDush && tutorialNeedToToilet && TutorialObjectShown(tutorialObject)) tutorialNeedToToilet->needGiveDush = true;
 }
 
 void GubkaDragDrop::resetGubka() {
@@ -121,6 +122,7 @@ void GubkaDragDrop::Reflect(platform::Reflector& r) {
     r.Field("gubka", gubka);
     r.Field("dush", dush);
     r.Field("tutorialObject", tutorialObject);
+    r.Field("tutorialNeedToToilet", tutorialNeedToToilet);
     r.Field("agePlayer", agePlayer);
     r.Field("mainCamera", mainCamera);
     r.Op("resetGubka", this, &GubkaDragDrop::resetGubka);

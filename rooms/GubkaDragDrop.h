@@ -14,6 +14,7 @@ namespace wumple {
 class AgePlayer;
 class Gubka;
 class Dush;
+class TutorialNeedToToilet;
 
 // Where the ray from the camera through a screen point meets the plane through `through` that
 // faces the camera; false when the ray runs along the plane.
@@ -39,6 +40,7 @@ public:
     Gubka* gubka = nullptr;
     Dush* dush = nullptr;
     platform::GameObject* tutorialObject = nullptr;
+    TutorialNeedToToilet* tutorialNeedToToilet = nullptr;  // told of the sponge while the tutorial shows
     AgePlayer* agePlayer = nullptr;
     platform::Camera* mainCamera = nullptr;
 

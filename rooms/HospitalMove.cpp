@@ -15,6 +15,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "rooms/ReflectCalls.h"
+#include "tutorial/TutorialNeedHospital.h"
 
 namespace wumple {
 
@@ -59,7 +60,7 @@ void HospitalMove::EndStay() {
     isTimer = false;
     booked_ = false;
     Healthy();
-    SetTutorialFlag(tutorialObject, "TutorialNeedHospital", "isFinishHospital");
+    if (tutorialNeedHospital && TutorialObjectShown(tutorialObject)) tutorialNeedHospital->isFinishHospital = true;
 }
 
 void HospitalMove::BookStay() {
@@ -166,6 +167,7 @@ void HospitalMove::Reflect(platform::Reflector& r) {
     r.Field("timeInHospital", timeInHospital);
     r.Field("wumple", wumple);
     r.Field("tutorialObject", tutorialObject);
+    r.Field("tutorialNeedHospital", tutorialNeedHospital);
     r.Field("agePlayer", agePlayer);
     r.Field("hospitalBedPoint", hospitalBedPoint);
     r.Field("treatmentSign", treatmentSign);

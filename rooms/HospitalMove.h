@@ -19,6 +19,7 @@ class Wumple;
 class AgePlayer;
 class GameSound;
 class DayNight;
+class TutorialNeedHospital;
 
 class HospitalMove : public SavesOnLeave {
     WUMPLE_COMPONENT(HospitalMove)
@@ -35,6 +36,7 @@ public:
     float timeInHospital = 20;  // length of a stay, seconds
     Wumple* wumple = nullptr;
     platform::GameObject* tutorialObject = nullptr;
+    TutorialNeedHospital* tutorialNeedHospital = nullptr;  // told when a stay ends while the tutorial shows
 
     // What the player sees during the stay: every stage model lies at the bed point, a sign
     // spins over the bed and a bar fills as the stay runs. Any of them may be null.

@@ -35,11 +35,6 @@ bool SetBoolField(platform::Component* c, std::string_view field, bool value) {
     return true;
 }
 
-bool SetTutorialFlag(const platform::GameObject* tutorialObject, std::string_view step, std::string_view flag) {
-    if (!tutorialObject || !tutorialObject->activeInHierarchy()) return false;
-    return SetBoolField(ComponentOfType(tutorialObject, step), flag, true);
-}
-
 platform::Component* ComponentOfType(const platform::GameObject* o, std::string_view typeName) {
     if (!o) return nullptr;
     for (const auto& c : o->components())

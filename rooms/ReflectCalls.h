@@ -20,9 +20,6 @@ bool CallOperation(platform::Component* c, std::string_view op, const platform::
 bool AddToIntField(platform::Component* c, std::string_view field, int delta);
 // Sets a bool field; false when the component or the field is missing.
 bool SetBoolField(platform::Component* c, std::string_view field, bool value);
-// Sets a tutorial step's flag while the tutorial object is shown: the step component `step` on
-// it, field `flag`. False when the tutorial is hidden or the step is not there.
-bool SetTutorialFlag(const platform::GameObject* tutorialObject, std::string_view step, std::string_view flag);
 // The first component of the object whose registered type is `typeName`, or null.
 platform::Component* ComponentOfType(const platform::GameObject* o, std::string_view typeName);
 

@@ -15,6 +15,8 @@
 #include "rooms/ReflectCalls.h"
 #include "rooms/SickButtonsEnable.h"
 #include "rooms/SickMenu.h"
+#include "tutorial/TutorialNeedHospital.h"
+#include "tutorial/TutorialWumple.h"
 
 namespace wumple::main_scene {
 
@@ -135,10 +137,10 @@ void Builder::Buttons() {
     GameObject* tut = UiImage(s, "ButtonForTutorial", holder, {0.5f, 0.5f}, {0, 0}, {84, 84}, Color::Hex(0xfff0c2));
     tut->GetComponent<Image>()->sprite = kit.icons->Get("button_round");
     UiIcon(s, kit, "Icon", tut, "first_aid", {0.5f, 0.5f}, {0, 0}, {60, 60});
-    GameObject* tutorialObject = c.agePlayer->tutorialObject;
+    TutorialWumple* tutorial = c.tutorial;
     // The tutorial's trip is free: the step has just made the pet ill for the lesson.
-    Button* tutButton = UiButton(tut, [m, tutorialObject] {
-        CallOperation(ComponentOfType(tutorialObject, "TutorialNeedHospital"), "ClickHospital");
+    Button* tutButton = UiButton(tut, [m, tutorial] {
+        if (tutorial->tutorialNeedHospital) tutorial->tutorialNeedHospital->ClickHospital();
         m->StartTreatment();
     });
     tut->SetActive(false);

@@ -12,6 +12,7 @@
 #include "scenes/StoreBuilder.h"
 #include "scenes/ToiletBuilder.h"
 #include "scenes/TouchBuilder.h"
+#include "scenes/TutorialBuilder.h"
 #include "store/ScoreCoinsMain.h"
 #include "store/StoreSaveLoad_Bathroom.h"
 #include "store/StoreSaveLoad_Kitchen.h"
@@ -259,7 +260,10 @@ void BuildPet(Scene& s, Kit& kit, Core& c, const MainTuning& t) {
             egg->pickEggClip = kit.sounds.Get("PickEgg");
             egg->tutorialObject = age.tutorialObject;
             (stage == 0 ? age.Stage01_0 : age.Stage01_1) = egg;
-            if (auto* look = model->GetComponent<ChangeEggText>()) look->pickAnimClip = egg->animationClipPickEgg1;
+            if (auto* look = model->GetComponent<ChangeEggText>()) {
+                look->pickAnimClip = egg->animationClipPickEgg1;
+                look->taps = t.eggTaps;
+            }
         }
         age.PlayerStages.push_back(model);
     }
@@ -503,6 +507,7 @@ void BuildMainScene(Scene& scene, const GameConfig& config) {
     for (GameObject* panel : {house.ageRewardPanel, core.ageReward ? core.ageReward->openGiftObj : nullptr, house.photoAlbum})
         if (panel) panel->SetAsLastSibling();
     BuildMissionPanels(scene, kit, core, catalogue);
+    BuildTutorial(scene, kit, core, house, tuning);
 }
 
 }  // namespace wumple

@@ -1,5 +1,7 @@
 #include "scenes/MainTuning.h"
 
+#include "scenes/StoreCatalogue.h"
+
 #include <algorithm>
 #include <cassert>
 
@@ -31,7 +33,7 @@ std::optional<MainTuning> ReadMainTuning(const toml::table& root, const std::str
     Reader rd{source, error};
     MainTuning t;
     // [creature] belongs to the creature mode (scenes/CreatureTuning.cpp).
-    if (!rd.OnlyKnown(root, "", {"needs", "age", "amounts", "toilet", "touch", "hospital", "bedroom", "rewards", "missions", "creature"}))
+    if (!rd.OnlyKnown(root, "", {"needs", "age", "amounts", "toilet", "touch", "hospital", "bedroom", "rewards", "missions", "tutorial", "creature"}))
         return std::nullopt;
 
     const toml::table* needs = rd.Section(root, "needs");
@@ -113,7 +115,29 @@ std::optional<MainTuning> ReadMainTuning(const toml::table& root, const std::str
         !rd.Choice(*rewards, "rewards", "wardrobe", {"stage", "reward"}, t.wardrobe) ||
         !rd.Choice(*rewards, "rewards", "album", {"memories", "polaroid"}, t.album))
         return std::nullopt;
+    const toml::table* tutorial = rd.Section(root, "tutorial");
+    if (!tutorial) return std::nullopt;
+    if (!rd.OnlyKnown(*tutorial, "tutorial", {"claimCoinInt", "finalTutRewInt", "speed", "readyMission"}) ||
+        !rd.Int(*tutorial, "tutorial", "claimCoinInt", 0, 1000000, t.claimCoinInt) ||
+        !rd.Int(*tutorial, "tutorial", "finalTutRewInt", 0, 1000000, t.finalTutRewInt) ||
+        !rd.Float(*tutorial, "tutorial", "speed", 0, true, 2, false, "seconds a letter", t.typewriterSpeed) ||
+        !rd.Bool(*tutorial, "tutorial", "readyMission", t.readyMission))
+        return std::nullopt;
+    t.claimCoinLine = static_cast<int>(tutorial->get("claimCoinInt")->source().begin.line);
     return t;
+}
+
+bool CheckTutorialCoins(const MainTuning& t, const StoreCatalogue& store, const std::string& source, std::string& error) {
+    for (const StoreCategory& category : StoreCategories()) {
+        if (category.tab != StoreTab::Wallp) continue;
+        const std::vector<CatalogueItem>& items = store.Of(category);
+        if (items.empty() || items.front().price <= t.claimCoinInt) continue;
+        error = source + ":" + std::to_string(t.claimCoinLine) + ": tutorial.claimCoinInt (" +
+                std::to_string(t.claimCoinInt) + ") must buy the " + std::string(StoreRoomKey(category.room)) +
+                "'s first wallpaper, " + items.front().name + " at " + std::to_string(items.front().price) + " coins";
+        return false;
+    }
+    return true;
 }
 
 MainTuning ShippedTuning() {

@@ -42,11 +42,23 @@ struct MainTuning {
     // the scene shows.
     std::string wardrobe = "stage";
     std::string album = "memories";
+    // [tutorial]: the store step's coin gift (at least every room's first wallpaper), the final
+    // reward, the clouds' typing speed in seconds a letter, and whether the mission buttons work
+    // before the tutorial is over.
+    int claimCoinInt = 30;
+    int finalTutRewInt = 100;
+    float typewriterSpeed = 0.04f;
+    bool readyMission = false;
+    int claimCoinLine = 0;  // where claimCoinInt stands, for the check against the store
 };
 
 // Checks every value; nullopt with error = "FILE:LINE: what is wrong".
 std::optional<MainTuning> ReadMainTuning(const toml::table& table, const std::string& source, std::string& error);
 
+struct StoreCatalogue;
+// The tutorial's coin gift must buy the first wallpaper of every room: false with error =
+// "FILE:LINE: what is wrong" (at claimCoinInt), naming the room.
+bool CheckTutorialCoins(const MainTuning& t, const StoreCatalogue& store, const std::string& source, std::string& error);
 // The shipped data/tuning.toml, as built into the game.
 std::string_view ShippedTuningText();
 inline constexpr const char* kShippedTuningName = "data/tuning.toml";

@@ -233,7 +233,6 @@ void BuildDetail(Scene& s, Kit& kit, Core& c, GameObject* panel, OpenMissions* o
     open->managerMissions = c.managerMissions;
     open->OpenMissionCanvas = panel;
     open->tutorialWumple = c.tutorial;
-    open->tutorialObject = c.agePlayer ? c.agePlayer->tutorialObject : nullptr;
     open->task_Instantiate = rows;
 }
 

@@ -22,7 +22,7 @@ bool LoadGameConfig(const std::string& tuningFile, GameConfig& config, std::stri
     auto storeTable = platform::ParseDataText(std::string(ShippedStoreText()), kShippedStoreName, error);
     if (!storeTable) return false;
     auto store = ReadStoreCatalogue(*storeTable, kShippedStoreName, main_scene::CatalogueNamesOfTheGame(), error);
-    if (!store) return false;
+    if (!store || !CheckTutorialCoins(*main, *store, source, error)) return false;
     auto missionsTable = platform::ParseDataText(std::string(ShippedMissionsText()), kShippedMissionsName, error);
     if (!missionsTable) return false;
     auto missions = ReadMissionCatalogue(*missionsTable, kShippedMissionsName, *store, error);

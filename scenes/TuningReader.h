@@ -104,6 +104,20 @@ struct Reader {
         return true;
     }
 
+    bool Bool(const toml::table& t, const char* section, const char* key, bool& out) {
+        const toml::node* n = t.get(key);
+        if (!n) {
+            error = platform::DataErrorAt(source, &t, "[" + std::string(section) + "] has no " + key);
+            return false;
+        }
+        if (!n->is_boolean()) {
+            error = platform::DataErrorAt(source, n, std::string(section) + "." + key + " must be true or false");
+            return false;
+        }
+        out = *n->value<bool>();
+        return true;
+    }
+
     // A tiny value passes "above 0" yet the rates made from it (so much per second) overflow to
     // infinity, and infinity times a zero time away is not a number: each rate must be finite.
     template <std::size_t N>

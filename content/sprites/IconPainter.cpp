@@ -718,6 +718,26 @@ void RingIcon(Canvas& c) {
     NoOutline(c, [&] { c.Ring({32, 32}, 26, 7, C(0xffffff)); });
 }
 
+// A pointing hand, the tutorial's cursor: a white glove with the finger up, its tip near the
+// top left so the cursor places it by that point.
+void Hand(Canvas& c) {
+    c.FillSdf({6, 2}, {60, 62},
+              [](Vec2 u) {
+                  float d = Canvas::RoundedRectSdf(u, {16, 4}, {29, 40}, 6.5f);          // the finger
+                  d = std::min(d, Canvas::RoundedRectSdf(u, {16, 28}, {54, 60}, 11));     // the fist
+                  d = std::min(d, Canvas::EllipseSdf(u, {14, 44}, {8, 12}));               // the thumb
+                  return d;
+              },
+              Soft(C(0xffffff), 4, 60, 0.2f));
+    NoOutline(c, [&] {
+        // The curled fingers' creases and a cuff.
+        c.Line({31, 38}, {52, 38}, 2.2f, C(0xc9b8c2));
+        c.Line({31, 47}, {52, 47}, 2.2f, C(0xc9b8c2));
+        c.RoundedRect({22, 56}, {52, 62}, 3, C(0x8fd0ff));
+        Shine(c, {20, 12}, {2.5f, 5}, 0);
+    });
+}
+
 using Painter = std::function<void(Canvas&)>;
 
 IconPainterMap MakePainters() {
@@ -791,6 +811,7 @@ IconPainterMap MakePainters() {
         {"notes", Notes},
         {"green_button", GreenButton},
         {"ring", RingIcon},
+        {"hand", Hand},
         {"disc", Disc},
     };
     AddHatIcons(painters);

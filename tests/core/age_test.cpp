@@ -58,16 +58,20 @@ TEST(Growth, TheGiftOpensIntoAnEggThatHatchesAfterItsTaps) {
     TapObject(g, *egg);
     TapObject(g, *egg);
     EXPECT_EQ(look.i, 1);
-    EXPECT_EQ(g.age().Stage01_1->PickCount, 3);
+    EXPECT_EQ(g.age().Stage01_1->PickCount, 6);
     EXPECT_EQ(egg->GetComponent<Animator>()->GetBool("PickEgg"), true);
-    for (int k = 0; k < 3 && g.age().age == 1; ++k) {
+    // Eight taps, one lost in a tap clip: the three cracks spread over them.
+    std::vector<bool> lastCrack;
+    for (int k = 0; k < 6 && g.age().age == 1; ++k) {
         g.Frames(40);
         TapObject(g, *egg);
+        lastCrack.push_back(look.eggParts[2]->activeSelf());
     }
     EXPECT_EQ(g.age().Stage01_1->PickCount, 0);
-    EXPECT_EQ(look.i, 4);
-    EXPECT_TRUE(look.eggParts[2]->activeSelf());
-    EXPECT_EQ(g.vibration.TakeCalls().size(), 5u);
+    EXPECT_EQ(look.i, 7);
+    EXPECT_EQ(lastCrack, (std::vector<bool>{false, false, false, false, true, true}));
+    EXPECT_TRUE(look.eggParts[1]->activeSelf());
+    EXPECT_EQ(g.vibration.TakeCalls().size(), 8u);
 
     // The hatch happens in the frame of the last tap, the stage timer having run out long ago.
     EXPECT_EQ(g.age().age, 2);

@@ -135,7 +135,7 @@ TEST(SaveAllPrefs, RunsTheSavesInTheMainScenesOrder) {
                                       "StoreSaveLoad_bedroom.SavePrefsStoreBedroom",
                                       "StoreSaveLoad_livRoom.SavePrefsStoreLivRoom", "ScoreCoinsMain.SavePrefsScore",
                                       "Bedroom.SavePrefsBedroom",
-                                      "TutorialPrefs.SavePrefs", "Kaka.SavePrefsKaka", "HospitalMove.SavePrefsHospital",
+                                      "TutorialPrefs.SavePrefs", "TutorialNeedMiniGames.SavePrefsMiniGames", "Kaka.SavePrefsKaka", "HospitalMove.SavePrefsHospital",
                                       "CloudMissions.SavePrefs", "MissionsPrefs.SavePrefs"};
     // Then each mission's, and one per food slot of the menu.
     for (int k = 1; k <= 24; ++k) expected.push_back("Mission" + std::to_string(k) + ".SavePrefs");

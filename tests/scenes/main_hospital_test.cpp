@@ -16,6 +16,8 @@
 #include "rooms/ChangeRoom.h"
 #include "rooms/HospitalMove.h"
 #include "rooms/SickMenu.h"
+#include "tutorial/TutorialNeedHospital.h"
+#include "tutorial/TutorialWumple.h"
 #include "store/ScoreCoinsMain.h"
 
 using namespace wumple;
@@ -29,17 +31,6 @@ constexpr int kKitchen = 0, kBedroom = 2, kHospital = 3, kLiving = 4;
 bool Played(const std::vector<std::string>& sounds, const std::string& clip) {
     return std::find(sounds.begin(), sounds.end(), clip) != sounds.end();
 }
-
-// The tutorial's hospital step as far as the stay sees it: a flag set by name when a stay ends.
-class TutorialNeedHospital : public Component {
-    WUMPLE_COMPONENT(TutorialNeedHospital)
-public:
-    bool isFinishHospital = false;
-    void Reflect(Reflector& r) override {
-        Component::Reflect(r);
-        r.Field("isFinishHospital", isFinishHospital);
-    }
-};
 
 struct HospitalGame : MainGame {
     SickMenu& menu() { return Get<SickMenu>(); }
@@ -320,7 +311,7 @@ TEST(MainHospital, TheTutorialButtonDuringTheTutorialTheSickButtonAfterItNeither
         HospitalGame g;
         g.Begin(c.stage, 1000, c.tutorialFinished);
         GameObject* tutorialObject = g.age().tutorialObject;
-        auto* step = tutorialObject->AddComponent<TutorialNeedHospital>();
+        TutorialNeedHospital* step = g.Get<TutorialWumple>().tutorialNeedHospital;
 
         g.TapSick();
         EXPECT_EQ(g.menu().sickMenu->activeSelf(), c.sickReacts);

@@ -18,24 +18,11 @@
 #include "rooms/Gubka.h"
 #include "rooms/GubkaDragDrop.h"
 #include "rooms/MoveBath.h"
+#include "tutorial/TutorialNeedToToilet.h"
 #include "tutorial/TutorialWumple.h"
 
 namespace wumple::testing {
 namespace {
-
-// The tutorial's wash step, as far as the wash sees it: four flags set by name.
-class TutorialNeedToToilet : public platform::Component {
-    WUMPLE_COMPONENT(TutorialNeedToToilet)
-public:
-    bool givedGubka = false, needGiveDush = false, giveDush = false, finishDush = false;
-    void Reflect(platform::Reflector& r) override {
-        Component::Reflect(r);
-        r.Field("givedGubka", givedGubka);
-        r.Field("needGiveDush", needGiveDush);
-        r.Field("giveDush", giveDush);
-        r.Field("finishDush", finishDush);
-    }
-};
 
 struct WashGame : MainGame {
     Vec2 At(const std::string& path) {
@@ -105,7 +92,8 @@ TEST(Wash, ScrubRinseAndSparkleRaiseTheToiletNeed) {
         SCOPED_TRACE(::testing::Message() << "stage " << k.stage << " from " << start);
         WashGame g;
         g.Begin(k.stage, start, !tutorial);
-        auto* step = g.age().tutorialObject->AddComponent<TutorialNeedToToilet>();
+        // The tutorial's wash step hears of the sponge and the shower only while it shows.
+        auto* step = g.Get<TutorialWumple>().tutorialNeedToToilet;
         g.age().tutorialObject->SetActive(tutorial);
         Camera* cam = Camera::Main(g.scene());
         const Vec3 roomView = cam->gameObject()->transform().position();

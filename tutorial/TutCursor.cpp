@@ -1,0 +1,91 @@
+#include "tutorial/TutCursor.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "platform/anim/Animator.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+namespace wumple {
+
+using platform::Vec2;
+
+const TutCursor::Motion TutCursor::kMotions[9] = {
+    {"CursorPick", 1.0f, Motion::Tap},      {"NeedToKitchen", 1.0f, Motion::Tap},
+    {"NeedFeed", 1.8f, Motion::Drag},       {"NeedWash", 1.0f, Motion::Tap},
+    {"NeedGubka", 1.8f, Motion::Drag},      {"NeedPickGardrobe", 1.0f, Motion::Tap},
+    {"NeedAgeIcon", 1.0f, Motion::Tap},     {"NeedToHospital", 1.0f, Motion::Tap},
+    {"NeedToTouch", 1.6f, Motion::Stroke},
+};
+
+void TutCursor::CircleEnable() {
+    if (circle && !circle->activeSelf()) circle->SetActive(true);
+}
+
+void TutCursor::CircleDisable() {
+    if (circle && circle->activeSelf()) circle->SetActive(false);
+}
+
+Vec2 TutCursor::DragOffset() const {
+    const platform::GameObject* parent = gameObject()->parent();
+    const auto* rt = gameObject()->GetComponent<platform::RectTransform>();
+    const platform::Canvas* canvas = rt ? rt->canvas() : nullptr;
+    if (!parent || !canvas) return {0, 160};
+    const platform::Rect here = platform::RectTransform::PlacementOf(*parent).units;
+    const platform::Rect all = canvas->UnitRect();
+    const Vec2 from{here.x + here.width * 0.5f, here.y + here.height * 0.5f};
+    const Vec2 to{all.x + all.width * 0.5f + petPoint.x, all.y + all.height * 0.5f + petPoint.y};
+    // Most of the way: the finger stops on the pet's body, not past it.
+    return (to - from) * 0.8f;
+}
+
+void TutCursor::LateUpdate() {
+    if (!hand || !animator) return;
+    const std::string& state = animator->currentState();
+    const Motion* motion = nullptr;
+    for (const Motion& m : kMotions)
+        if (state == m.name) motion = &m;
+    if (!motion) return;
+    const float t = animator->normalizedTime();
+    const float phase = t - std::floor(t);
+    const Vec2 rest{16, -20};
+    Vec2 at = rest;
+    switch (motion->kind) {
+        case Motion::Tap: {
+            // Down over the first half, held a moment, then up.
+            const float press = phase < 0.35f ? phase / 0.35f : phase < 0.7f ? 1.0f : 1.0f - (phase - 0.7f) / 0.3f;
+            at = rest * (1.0f - 0.8f * press);
+            break;
+        }
+        case Motion::Drag: {
+            // Press, carry the finger to the pet, lift and come back.
+            const float carry = phase < 0.2f ? 0.0f : phase < 0.75f ? (phase - 0.2f) / 0.55f : 1.0f;
+            const Vec2 press = phase < 0.2f ? rest * (1.0f - phase / 0.2f * 0.8f) : rest * 0.2f;
+            at = press + DragOffset() * carry;
+            break;
+        }
+        case Motion::Stroke: {
+            const float swing = std::sin(phase * 2.0f * 3.14159265f);
+            at = rest * 0.2f + Vec2{70.0f * swing, 0};
+            break;
+        }
+    }
+    hand->anchoredPosition = at;
+    if (circle)
+        if (auto* c = circle->GetComponent<platform::RectTransform>(); c && motion->kind != Motion::Tap)
+            c->anchoredPosition = at - rest * 0.2f;
+}
+
+void TutCursor::Reflect(platform::Reflector& r) {
+    Component::Reflect(r);
+    r.Field("circle", circle);
+    r.Field("hand", hand);
+    r.Field("animator", animator);
+    r.Field("petPoint", petPoint);
+    r.Op("CircleEnable", this, &TutCursor::CircleEnable);
+    r.Op("CircleDisable", this, &TutCursor::CircleDisable);
+}
+
+}  // namespace wumple

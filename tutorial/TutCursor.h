@@ -1,0 +1,44 @@
+// The tutorial's pointing hand with its circle. It plays the cursor animations of the
+// tutorial's animator: taps on the spot, a drag from the spot towards the pet, a stroke over it.
+// The animations' clip events show and hide the circle as the finger presses and lifts.
+#pragma once
+
+#include "platform/math/Math.h"
+#include "platform/scene/Component.h"
+
+namespace wumple::platform {
+class Animator;
+class RectTransform;
+}  // namespace wumple::platform
+
+namespace wumple {
+
+class TutCursor : public platform::Component {
+    WUMPLE_COMPONENT(TutCursor)
+public:
+    platform::GameObject* circle = nullptr;
+    platform::RectTransform* hand = nullptr;  // placed by its fingertip
+    platform::Animator* animator = nullptr;
+    // Where the pet stands, from the canvas's centre in canvas units: drags lead there.
+    platform::Vec2 petPoint{0, -40};
+
+    void CircleEnable();
+    void CircleDisable();
+
+    void LateUpdate() override;
+    void Reflect(platform::Reflector& r) override;
+
+    // The cursor animations, each with its clip length and whether the finger drags (towards
+    // the pet) or strokes; the rest tap.
+    struct Motion {
+        const char* name;
+        float length;
+        enum Kind { Tap, Drag, Stroke } kind;
+    };
+    static const Motion kMotions[9];
+
+private:
+    platform::Vec2 DragOffset() const;
+};
+
+}  // namespace wumple

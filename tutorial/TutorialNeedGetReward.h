@@ -1,0 +1,48 @@
+// Step 3: the age reward panel in its tutorial variant, the first hat.
+#pragma once
+
+#include <string>
+
+#include "platform/sequence/Sequence.h"
+#include "tutorial/TutorialStep.h"
+
+namespace wumple::platform {
+class Button;
+class Dropdown;
+class ParticleEffect;
+class Text;
+}  // namespace wumple::platform
+
+namespace wumple {
+
+class AgeIcon;
+class Bathroom;
+class ChangeMenu;
+class Gift;
+class GameSound;
+class MissionsCanvas;
+class OpenMissions;
+class ScoreCoinsMain;
+class Stage01;
+class StoreMain;
+class TouchWumpleEvents;
+class TutorialWumple;
+class UI_Sounds;
+class Wumple;
+
+class TutorialNeedGetReward : public TutorialStep {
+    WUMPLE_COMPONENT(TutorialNeedGetReward)
+public:
+    bool isFinishShowReward = false;
+    bool isFinishGetReward = false;
+    bool a = false;  // the panel was asked for
+    bool b = false;  // the happy reaction was played
+
+    void Update() override;
+
+private:
+    platform::Sequence OpenLater();
+    void Reflect(platform::Reflector& r) override;
+};
+
+}  // namespace wumple

@@ -1,0 +1,60 @@
+// Step 1: into the kitchen and a press on the food row; the meal makes the pet dirty.
+#pragma once
+
+#include <string>
+
+#include "platform/sequence/Sequence.h"
+#include "tutorial/TutorialStep.h"
+
+namespace wumple::platform {
+class Button;
+class Dropdown;
+class ParticleEffect;
+class Text;
+}  // namespace wumple::platform
+
+namespace wumple {
+
+class AgeIcon;
+class Bathroom;
+class ChangeMenu;
+class Gift;
+class GameSound;
+class MissionsCanvas;
+class OpenMissions;
+class ScoreCoinsMain;
+class Stage01;
+class StoreMain;
+class TouchWumpleEvents;
+class TutorialWumple;
+class UI_Sounds;
+class Wumple;
+
+class TutorialNeedToKitchen : public TutorialStep {
+    WUMPLE_COMPONENT(TutorialNeedToKitchen)
+public:
+    bool isEated = false;
+    bool isFinishEating = false;
+    bool a = false;  // the tip was raised
+    bool b = false;  // the cloud timer was started
+    bool c = false;  // a saved meal without its end was finished
+    platform::GameObject* kitchenButton = nullptr;  // the room button the cursor points at
+    platform::GameObject* kitchenButtonTarget = nullptr;
+    platform::GameObject* foodMenu = nullptr;
+    platform::GameObject* foodMenuTarget = nullptr;
+    std::string tip = "Go into the kitchen and feed me!";
+
+    // A press on the food row (through GameManager.ClickFoodMenuTut).
+    void ClickFoodMenu();
+
+    void Update() override;
+
+private:
+    platform::Sequence CloudLater();
+    platform::Sequence ClickFoodMenuCorut();
+    void FinishEating();
+    platform::Sequence EndNextFrame();
+    void Reflect(platform::Reflector& r) override;
+};
+
+}  // namespace wumple
