@@ -25,9 +25,11 @@
 #include "platform/ui/Text.h"
 #include "rewards/Gift.h"
 #include "rooms/DragAndDropHandler.h"
+#include "rooms/CameraBath.h"
 #include "rooms/Dush.h"
 #include "rooms/GubkaDragDrop.h"
 #include "rooms/HospitalMove.h"
+#include "rooms/RaycastEnable.h"
 #include "scenes/HouseBuilder.h"
 #include "scenes/MainSceneParts.h"
 #include "scenes/MainTuning.h"
@@ -85,6 +87,23 @@ GameObject* WorldTarget(Tut& b, const std::string& name, GameObject* parent, Gam
     return o;
 }
 
+// A target on the first row of a drop-down's list, at the list's left edge, on the tutorial's
+// layer: open lists are drawn over everything, so the hand waits beside it, not on it.
+GameObject* ListRowTarget(Tut& b, const std::string& name, Dropdown* menu) {
+    auto* box = menu ? menu->gameObject()->GetComponent<RectTransform>() : nullptr;
+    if (!box || menu->gameObject()->parent() != b.c.canvas) return nullptr;
+    const float row = menu->itemHeight > 0 ? menu->itemHeight : box->sizeDelta.y;
+    GameObject* o = Target(b, name, b.object, {row + 10, row + 10});
+    auto* rt = o->GetComponent<RectTransform>();
+    rt->anchorMin = box->anchorMin;
+    rt->anchorMax = box->anchorMax;
+    rt->pivot = {0.5f, 0.5f};
+    const Vec2 size = box->sizeDelta;
+    rt->anchoredPosition = {box->anchoredPosition.x - box->pivot.x * size.x,
+                            box->anchoredPosition.y - box->pivot.y * size.y - row * 0.5f};
+    return o;
+}
+
 // A glossy pill with a label that does `onClick`.
 GameObject* Pill(Tut& b, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 pos, Vec2 size,
                  const std::string& label, Color color, std::function<void()> onClick) {
@@ -100,7 +119,7 @@ GameObject* Pill(Tut& b, const std::string& name, GameObject* parent, Vec2 ancho
 
 // A speech cloud beside the pet's head, its text typed out each time it shows.
 GameObject* Cloud(Tut& b, const std::string& name, const std::string& text) {
-    GameObject* o = UiHint(b.s, b.kit, name, b.chain, {0.5f, 0.5f}, {250, 170}, {400, 96}, text, 27);
+    GameObject* o = UiHint(b.s, b.kit, name, b.chain, {0.5f, 0.5f}, {-270, 130}, {400, 96}, text, 27);
     auto* type = o->AddComponent<UITextTypeWriter>();
     type->txt = o->Find("Text")->GetComponent<Text>();
     type->speed = b.t.typewriterSpeed;
@@ -147,6 +166,13 @@ void BuildCursor(Tut& b) {
     auto* tc = cursor->AddComponent<TutCursor>();
     tc->circle = circle;
     tc->hand = rt;
+    tc->handImage = handImg;
+    tc->handUp = handImg->sprite;
+    tc->handDown = b.kit.icons->Get("hand_down");
+    tc->tipUp = rt->pivot;
+    tc->tipDown = {rt->pivot.x, 1 - rt->pivot.y};
+    tc->handRight = b.kit.icons->Get("hand_right");
+    tc->tipRight = {1 - 4.0f / 64, 1 - 22.5f / 64};
     tc->animator = anim;
     Vec2 pet;
     if (CanvasPointOf(b.s, {0, 0.45f, 0}, pet)) tc->petPoint = pet;
@@ -165,8 +191,8 @@ void BuildCursor(Tut& b) {
 
 void BuildTips(Tut& b) {
     GameObject* tips = b.s.CreateObject("Tips", b.c.canvas);
-    Place(tips, {0.5f, 1}, {0, -112}, {560, 66});
-    GameObject* box = UiHint(b.s, b.kit, "TipBox", tips, {0.5f, 0.5f}, {0, 0}, {560, 66}, "", 28);
+    Place(tips, {0.5f, 1}, {0, -98}, {540, 58});
+    GameObject* box = UiHint(b.s, b.kit, "TipBox", tips, {0.5f, 0.5f}, {0, 0}, {540, 58}, "", 26);
     auto* manager = tips->AddComponent<TipsManager>();
     manager->box = box;
     manager->messageText = box->Find("Text")->GetComponent<Text>();
@@ -201,6 +227,7 @@ void BuildWashStep(Tut& b) {
     auto* wash = b.root.tutorialNeedToToilet;
     wash->cloud = Cloud(b, "CloudWashMe", "Yuck, I'm all dirty! Give me a bath!");
     wash->bathroom = b.house.bathroomScript;
+    wash->cameraBath = b.s.FindComponent<CameraBath>();
     wash->bathroomButton = b.c.canvas->Find("RoomButtons/Room_bathroom/Button");
     wash->bathroomButtonTarget = Target(b, "Target", wash->bathroomButton, {118, 118});
     GameObject* zone = b.house.toiletZoneTutorial;
@@ -219,7 +246,7 @@ void BuildWashStep(Tut& b) {
     if (b.house.bathPoint) {
         auto* follow = button->AddComponent<TutorialWorldTarget>();
         follow->point = b.house.bathPoint;
-        follow->offset = {0, 0.55f, 0.3f};
+        follow->offset = {0, 0.1f, 0.6f};
     }
     button->SetActive(false);
     wash->washTarget = button;
@@ -245,9 +272,7 @@ void BuildRewardSteps(Tut& b) {
     if (Dropdown* menu = b.root.DropdownGard) {
         GameObject* box = menu->gameObject();
         hats->menuTarget = Target(b, "Target", box, {250, 84});
-        // The first row of the open list, just under the box.
-        const float row = menu->itemHeight > 0 ? menu->itemHeight : 58;
-        hats->listTarget = Target(b, "ListTarget", box, {240, row + 16}, {0, -(58 + row) * 0.5f});
+        hats->listTarget = ListRowTarget(b, "HatListTarget", menu);
         menu->onShow.AddListener([hats] { hats->ClickGardrobe(); });
         menu->onValueChanged.AddListener([gm](int) { gm->DropDownValueChangeTut(); });
     }
@@ -306,7 +331,7 @@ void BuildMenuSteps(Tut& b) {
     games->storeMain = b.c.storeMain;
     games->panel = UiHint(b.s, b.kit, "MiniGamePanel", b.chain, {0.5f, 1}, {0, -190}, {520, 64}, "Open the games menu!");
     if (Dropdown* menu = b.root.miniGameIcon) {
-        games->listTarget = Target(b, "ListTarget", menu->gameObject(), {240, 70}, {0, -64});
+        games->listTarget = ListRowTarget(b, "GameListTarget", menu);
         GameManager* gm = b.gm;
         menu->onValueChanged.AddListener([gm](int) { gm->SelectDropMiniGames(); });
     }
@@ -428,6 +453,10 @@ void BuildTutorial(Scene& s, Kit& kit, Core& c, const HouseParts& house, const M
 
     GameManager* gm = s.FindComponent<GameManager>();
     gm->tutorialWumple = &root;
+    // The tutorial runs over the whole game from hatching on, and its steps need the room's taps
+    // (the sponge, the shower): a panel that switched them off gives them back once it closes,
+    // tutorial or not. The tutorial still hides from stage 3 on, through its finished flag.
+    if (house.raycastEnable) house.raycastEnable->tutorial = nullptr;
     Tut b{s, kit, c, house, t, root, object, chain, gm};
     BuildTips(b);
     BuildFirstSteps(b);

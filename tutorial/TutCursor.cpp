@@ -6,6 +6,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
 namespace wumple {
@@ -41,6 +42,17 @@ Vec2 TutCursor::DragOffset() const {
     return (to - from) * 0.8f;
 }
 
+TutCursor::Way TutCursor::WayTo() const {
+    const platform::GameObject* parent = gameObject()->parent();
+    const auto* rt = gameObject()->GetComponent<platform::RectTransform>();
+    const platform::Canvas* canvas = rt ? rt->canvas() : nullptr;
+    if (!parent || !canvas) return Way::Up;
+    const platform::Rect here = platform::RectTransform::PlacementOf(*parent).units;
+    const platform::Rect all = canvas->UnitRect();
+    if (here.x + here.width * 0.5f > all.x + all.width * 0.8f) return Way::Right;
+    return here.y + here.height * 0.5f < all.y + all.height * 0.3f ? Way::Down : Way::Up;
+}
+
 void TutCursor::LateUpdate() {
     if (!hand || !animator) return;
     const std::string& state = animator->currentState();
@@ -50,7 +62,14 @@ void TutCursor::LateUpdate() {
     if (!motion) return;
     const float t = animator->normalizedTime();
     const float phase = t - std::floor(t);
-    const Vec2 rest{16, -20};
+    const Way way = WayTo();
+    if (handImage) {
+        const platform::SpritePtr& want = way == Way::Down ? handDown : way == Way::Right ? handRight : handUp;
+        if (want && handImage->sprite != want) handImage->sprite = want;
+        hand->pivot = way == Way::Down ? tipDown : way == Way::Right ? tipRight : tipUp;
+    }
+    // The hand waits a little off the spot: below it, above it, or to its left.
+    const Vec2 rest = way == Way::Down ? Vec2{16, 20} : way == Way::Right ? Vec2{-22, -10} : Vec2{16, -20};
     Vec2 at = rest;
     switch (motion->kind) {
         case Motion::Tap: {
@@ -82,6 +101,9 @@ void TutCursor::Reflect(platform::Reflector& r) {
     Component::Reflect(r);
     r.Field("circle", circle);
     r.Field("hand", hand);
+    r.Field("handImage", handImage);
+    r.Field("tipUp", tipUp);
+    r.Field("tipDown", tipDown);
     r.Field("animator", animator);
     r.Field("petPoint", petPoint);
     r.Op("CircleEnable", this, &TutCursor::CircleEnable);

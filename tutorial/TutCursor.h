@@ -4,11 +4,13 @@
 #pragma once
 
 #include "platform/math/Math.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Component.h"
 
 namespace wumple::platform {
 class Animator;
 class RectTransform;
+class Image;
 }  // namespace wumple::platform
 
 namespace wumple {
@@ -18,6 +20,11 @@ class TutCursor : public platform::Component {
 public:
     platform::GameObject* circle = nullptr;
     platform::RectTransform* hand = nullptr;  // placed by its fingertip
+    platform::Image* handImage = nullptr;
+    // The hand pointing up, and pointing down for targets low on the screen (it would hang off
+    // the bottom edge), with their fingertips as fractions of the picture.
+    platform::SpritePtr handUp, handDown, handRight;
+    platform::Vec2 tipUp{0.35f, 0.94f}, tipDown{0.35f, 0.06f}, tipRight{0.94f, 0.65f};
     platform::Animator* animator = nullptr;
     // Where the pet stands, from the canvas's centre in canvas units: drags lead there.
     platform::Vec2 petPoint{0, -40};
@@ -39,6 +46,10 @@ public:
 
 private:
     platform::Vec2 DragOffset() const;
+    // Where the cursor's target sits: the hand comes from below, from above (low on the
+    // screen) or from the left (at the right edge, where lists open over it).
+    enum class Way { Up, Down, Right };
+    Way WayTo() const;
 };
 
 }  // namespace wumple

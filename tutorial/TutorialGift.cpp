@@ -14,10 +14,14 @@ void TutorialGift::Update() {
     if (!age || !Running()) return;
     if (age->age == 0 && !a) {
         if (!gift || gift->pickCount <= 0) {
-            if (!c) Cursor(target, "CursorPick");
+            if (!c) {
+                Show(target, true);
+                Cursor(target, "CursorPick");
+            }
             c = true;
         } else {
             HideCursor();
+            Show(target, false);
             a = true;
         }
     }
@@ -30,13 +34,17 @@ void TutorialGift::Update() {
 platform::Sequence TutorialGift::EggHint() {
     co_await platform::Wait(3);
     // Tapped far enough in the meantime: the egg has taken the hint.
-    if (egg && egg->PickCount > 5 && Running()) Cursor(target, "CursorPick");
+    if (egg && egg->PickCount > 5 && Running()) {
+        Show(target, true);
+        Cursor(target, "CursorPick");
+    }
 }
 
 void TutorialGift::DisableCursor() {
     if (tutorialWumple && tutorialWumple->TutCursor)
         if (auto* cursor = tutorialWumple->TutCursor->GetComponent<TutCursor>()) cursor->CircleDisable();
     HideCursor();
+    Show(target, false);
 }
 
 void TutorialGift::Reflect(platform::Reflector& r) {

@@ -93,6 +93,8 @@ void TutorialNeedStore::ClickStoreButton() {
     isClickedStoreIcon = true;
     if (storeMain) storeMain->ActiveStore();
     Show(storeTarget, false);
+    // The store covers the room: the cloud would only sit on its shelves.
+    Show(cloud, false);
 }
 
 void TutorialNeedStore::GetCoinsClaimButt() {

@@ -31,7 +31,7 @@ void TutorialNeedToKitchen::Update() {
     Show(kitchenButtonTarget, !inKitchen);
     Show(foodMenuTarget, inKitchen);
     if (inKitchen)
-        Cursor(foodMenu, "NeedFeed");
+        Cursor(foodMenuTarget ? foodMenuTarget : foodMenu, "NeedFeed");
     else
         Cursor(kitchenButton, "NeedToKitchen");
 }

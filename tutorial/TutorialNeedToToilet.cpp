@@ -4,6 +4,7 @@
 #include "pet/TouchWumpleEvents.h"
 #include "platform/scene/GameObject.h"
 #include "rooms/Bathroom.h"
+#include "rooms/CameraBath.h"
 #include "tutorial/TutorialNeedToKitchen.h"
 #include "tutorial/TutorialWumple.h"
 
@@ -54,6 +55,7 @@ void TutorialNeedToToilet::ButtonWashPick() {
     if (!Running() || goWash || isWashed) return;
     goWash = true;
     if (bathroom) bathroom->Wash();
+    if (cameraBath) cameraBath->MoveToBath();
     Show(washTarget, false);
     Show(spongeTarget, true);
     Cursor(spongeTarget, "NeedGubka");
@@ -86,6 +88,7 @@ void TutorialNeedToToilet::Reflect(platform::Reflector& r) {
     r.Field("spongeTarget", spongeTarget);
     r.Field("showerTarget", showerTarget);
     r.Field("bathroom", bathroom);
+    r.Field("cameraBath", cameraBath);
     r.Op("ButtonWashPick", this, &TutorialNeedToToilet::ButtonWashPick);
     r.Op("ToiletZonePick", this, &TutorialNeedToToilet::ToiletZonePick);
 }

@@ -17,6 +17,7 @@ namespace wumple {
 
 class AgeIcon;
 class Bathroom;
+class CameraBath;
 class ChangeMenu;
 class Gift;
 class GameSound;
@@ -48,6 +49,7 @@ public:
     platform::GameObject* spongeTarget = nullptr;
     platform::GameObject* showerTarget = nullptr;
     Bathroom* bathroom = nullptr;
+    CameraBath* cameraBath = nullptr;  // the bath's close-up, the other half of a wash
 
     void ButtonWashPick();
     void ToiletZonePick();

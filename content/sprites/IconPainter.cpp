@@ -719,10 +719,20 @@ void RingIcon(Canvas& c) {
 }
 
 // A pointing hand, the tutorial's cursor: a white glove with the finger up, its tip near the
-// top left so the cursor places it by that point.
-void Hand(Canvas& c) {
-    c.FillSdf({6, 2}, {60, 62},
-              [](Vec2 u) {
+// top left so the cursor places it by that point; mirrored to point down (for what sits low on
+// the screen) or turned to point right (for what sits at the right edge).
+enum class HandWay { Up, Down, Right };
+void Hand(Canvas& c, HandWay way) {
+    // A point of the upright hand, where this hand draws it.
+    auto P = [way](float x, float y) -> Vec2 {
+        if (way == HandWay::Down) return {x, 64 - y};
+        if (way == HandWay::Right) return {64 - y, x};
+        return {x, y};
+    };
+    c.FillSdf({2, 2}, {62, 62},
+              [way](Vec2 u) {
+                  if (way == HandWay::Down) u.y = 64 - u.y;
+                  if (way == HandWay::Right) u = {u.y, 64 - u.x};
                   float d = Canvas::RoundedRectSdf(u, {16, 4}, {29, 40}, 6.5f);          // the finger
                   d = std::min(d, Canvas::RoundedRectSdf(u, {16, 28}, {54, 60}, 11));     // the fist
                   d = std::min(d, Canvas::EllipseSdf(u, {14, 44}, {8, 12}));               // the thumb
@@ -731,10 +741,10 @@ void Hand(Canvas& c) {
               Soft(C(0xffffff), 4, 60, 0.2f));
     NoOutline(c, [&] {
         // The curled fingers' creases and a cuff.
-        c.Line({31, 38}, {52, 38}, 2.2f, C(0xc9b8c2));
-        c.Line({31, 47}, {52, 47}, 2.2f, C(0xc9b8c2));
-        c.RoundedRect({22, 56}, {52, 62}, 3, C(0x8fd0ff));
-        Shine(c, {20, 12}, {2.5f, 5}, 0);
+        c.Line(P(31, 38), P(52, 38), 2.2f, C(0xc9b8c2));
+        c.Line(P(31, 47), P(52, 47), 2.2f, C(0xc9b8c2));
+        c.Line(P(24, 59), P(50, 59), 5, C(0x8fd0ff));
+        Shine(c, P(20, 12), way == HandWay::Right ? Vec2{5, 2.5f} : Vec2{2.5f, 5}, 0);
     });
 }
 
@@ -811,7 +821,9 @@ IconPainterMap MakePainters() {
         {"notes", Notes},
         {"green_button", GreenButton},
         {"ring", RingIcon},
-        {"hand", Hand},
+        {"hand", [](Canvas& c) { Hand(c, HandWay::Up); }},
+        {"hand_down", [](Canvas& c) { Hand(c, HandWay::Down); }},
+        {"hand_right", [](Canvas& c) { Hand(c, HandWay::Right); }},
         {"disc", Disc},
     };
     AddHatIcons(painters);

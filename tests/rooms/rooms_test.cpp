@@ -217,6 +217,8 @@ TEST(Rooms, PanelsSwitchTapsOnTheHouseOffAndTheToiletHintAloneDoesNot) {
         g.StartAt(2, false);
         auto& rays = g.Get<RaycastEnable>();
         ASSERT_NE(rays.raycaster, nullptr);
+        // The rule's own tutorial member; the main scene leaves it out (below).
+        rays.tutorial = g.scene().CreateObject("ModalTutorial");
         rays.raycaster->SetEnabled(c.wasOn);
         rays.photoAlbum->SetActive(c.photo);
         rays.ageRewardPanel->SetActive(c.reward);
@@ -227,6 +229,22 @@ TEST(Rooms, PanelsSwitchTapsOnTheHouseOffAndTheToiletHintAloneDoesNot) {
         EXPECT_EQ(rays.raycaster->enabled(), c.on);
     }
 
+    // The main scene's tutorial runs over the whole house, whose taps its steps need (the sponge,
+    // the shower): a panel switches them off, and they come back when it closes, the tutorial
+    // still running.
+    {
+        House g;
+        g.StartAt(2, false);
+        auto& rays = g.Get<RaycastEnable>();
+        ASSERT_TRUE(g.age().tutorialObject->activeInHierarchy());
+        rays.ageRewardPanel->SetActive(true);
+        g.Frames(1);
+        EXPECT_FALSE(rays.raycaster->enabled());
+        rays.ageRewardPanel->SetActive(false);
+        g.Frames(1);
+        EXPECT_TRUE(rays.raycaster->enabled());
+    }
+
     House g;
     g.StartAt(3, false);
     auto& tutorial = g.Get<TutorialWumple>();
@@ -235,6 +253,8 @@ TEST(Rooms, PanelsSwitchTapsOnTheHouseOffAndTheToiletHintAloneDoesNot) {
         g.age().tutorialObject->SetActive(true);
         g.Frames(1);
         EXPECT_TRUE(tutorial.FINISH_tutoial);
+        // Marked finished, the tutorial object goes with the next frame.
+        g.Frames(1);
         EXPECT_FALSE(g.age().tutorialObject->activeSelf());
     }
 }
