@@ -6,6 +6,7 @@
 #include "missions/Mission_template.h"
 #include "missions/MissoinMain.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -42,6 +43,11 @@ void MissionsCanvas::Start() {
         o->SetActive(true);
         auto* entry = o->GetComponent<Mission_template>();
         if (!entry) continue;
+        // The copied button still calls the template's entry: each copy opens its own mission.
+        if (auto* button = o->GetComponent<platform::Button>()) {
+            button->onClick.RemoveAllListeners();
+            button->onClick.AddListener([entry] { entry->OpenMisCanvas(); });
+        }
         entry->numberMission = k;
         if (entry->textActive) entry->textActive->text = std::to_string(k);
         if (entry->textNoActive) entry->textNoActive->text = std::to_string(k);

@@ -184,6 +184,8 @@ void BuildCursor(Tut& b) {
         anim->AddEvent(m.name, (tap ? 0.3f : 0.15f) * m.length, [tc] { tc->CircleEnable(); });
         anim->AddEvent(m.name, (tap ? 0.72f : 0.8f) * m.length, [tc] { tc->CircleDisable(); });
     }
+    for (GameObject* side : {b.root.tutorialNeedGardrobe->listTarget, b.root.tutorialNeedMiniGames->listTarget})
+        if (side) tc->sideTargets.push_back(side);
     b.root.TutCursor = cursor;
     b.root.animationCursor = anim;
     b.root.parentKittenButton = rest;
@@ -347,7 +349,7 @@ void BuildMenuSteps(Tut& b) {
         age->tutAgeIcon = over;
     }
     if (GameObject* screen = age->ageIcon ? age->ageIcon->ageScreen : nullptr) {
-        age->closeButton = Pill(b, "TutorialClose", screen, {0.5f, 0}, {0, 26}, {240, 70}, "Got it!", Color::Hex(0x4fb36a),
+        age->closeButton = Pill(b, "TutorialClose", screen, {0.5f, 1}, {0, -218}, {240, 70}, "Got it!", Color::Hex(0x4fb36a),
                                 [age] { age->CloseAgeIcon(); });
         age->closeButton->SetActive(false);
     }

@@ -29,28 +29,33 @@ void TutCursor::CircleDisable() {
     if (circle && circle->activeSelf()) circle->SetActive(false);
 }
 
-Vec2 TutCursor::DragOffset() const {
+bool TutCursor::TargetPlace(Vec2& centre, platform::Rect& canvasRect) const {
     const platform::GameObject* parent = gameObject()->parent();
     const auto* rt = gameObject()->GetComponent<platform::RectTransform>();
     const platform::Canvas* canvas = rt ? rt->canvas() : nullptr;
-    if (!parent || !canvas) return {0, 160};
+    if (!parent || !canvas) return false;
     const platform::Rect here = platform::RectTransform::PlacementOf(*parent).units;
-    const platform::Rect all = canvas->UnitRect();
-    const Vec2 from{here.x + here.width * 0.5f, here.y + here.height * 0.5f};
+    centre = {here.x + here.width * 0.5f, here.y + here.height * 0.5f};
+    canvasRect = canvas->UnitRect();
+    return true;
+}
+
+Vec2 TutCursor::DragOffset() const {
+    Vec2 from;
+    platform::Rect all;
+    if (!TargetPlace(from, all)) return {0, 160};
     const Vec2 to{all.x + all.width * 0.5f + petPoint.x, all.y + all.height * 0.5f + petPoint.y};
     // Most of the way: the finger stops on the pet's body, not past it.
     return (to - from) * 0.8f;
 }
 
 TutCursor::Way TutCursor::WayTo() const {
-    const platform::GameObject* parent = gameObject()->parent();
-    const auto* rt = gameObject()->GetComponent<platform::RectTransform>();
-    const platform::Canvas* canvas = rt ? rt->canvas() : nullptr;
-    if (!parent || !canvas) return Way::Up;
-    const platform::Rect here = platform::RectTransform::PlacementOf(*parent).units;
-    const platform::Rect all = canvas->UnitRect();
-    if (here.x + here.width * 0.5f > all.x + all.width * 0.8f) return Way::Right;
-    return here.y + here.height * 0.5f < all.y + all.height * 0.3f ? Way::Down : Way::Up;
+    for (const platform::GameObject* side : sideTargets)
+        if (side == gameObject()->parent()) return Way::Right;
+    Vec2 centre;
+    platform::Rect all;
+    if (!TargetPlace(centre, all)) return Way::Up;
+    return centre.y < all.y + all.height * 0.3f ? Way::Down : Way::Up;
 }
 
 void TutCursor::LateUpdate() {
@@ -106,6 +111,7 @@ void TutCursor::Reflect(platform::Reflector& r) {
     r.Field("tipDown", tipDown);
     r.Field("animator", animator);
     r.Field("petPoint", petPoint);
+    r.Field("sideTargets", sideTargets);
     r.Op("CircleEnable", this, &TutCursor::CircleEnable);
     r.Op("CircleDisable", this, &TutCursor::CircleDisable);
 }

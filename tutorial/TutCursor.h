@@ -3,6 +3,8 @@
 // The animations' clip events show and hide the circle as the finger presses and lifts.
 #pragma once
 
+#include <vector>
+
 #include "platform/math/Math.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Component.h"
@@ -28,6 +30,9 @@ public:
     platform::Animator* animator = nullptr;
     // Where the pet stands, from the canvas's centre in canvas units: drags lead there.
     platform::Vec2 petPoint{0, -40};
+    // Targets beside open lists, which are drawn over everything: the hand points at them from
+    // the left.
+    std::vector<platform::GameObject*> sideTargets;
 
     void CircleEnable();
     void CircleDisable();
@@ -45,6 +50,8 @@ public:
     static const Motion kMotions[9];
 
 private:
+    // The centre of the cursor's target and the whole canvas, in canvas units.
+    bool TargetPlace(platform::Vec2& centre, platform::Rect& canvasRect) const;
     platform::Vec2 DragOffset() const;
     // Where the cursor's target sits: the hand comes from below, from above (low on the
     // screen) or from the left (at the right edge, where lists open over it).

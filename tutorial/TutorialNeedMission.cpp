@@ -67,6 +67,8 @@ void TutorialNeedMission::Update() {
             if (platform::GameObject* entry = FirstEntry(missionsCanvas)) {
                 d = true;
                 Show(missionTarget, false);
+                // The list covers the room; the cloud would sit on its first missions.
+                Show(cloud, false);
                 if (menuTarget) {
                     menuTarget->SetParent(entry);
                     if (auto* rt = menuTarget->GetComponent<platform::RectTransform>()) rt->Stretch();
