@@ -7,6 +7,8 @@
 
 #include "platform/data/DataFile.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/StoreBuilder.h"
+#include "scenes/StoreCatalogue.h"
 
 using namespace wumple;
 
@@ -76,6 +78,10 @@ TEST(Tuning, ABrokenValueNamesItsLine) {
         {"wardrobe = \"stage\"", "wardrobe = \"hats\"", "rewards.wardrobe must be \"stage\" or \"reward\"",
          "wardrobe ="},
         {"album = \"memories\"", "album = 3", "rewards.album must be \"memories\" or \"polaroid\"", "album ="},
+        {"speed = 0.04 ", "speed = 0 ", "tutorial.speed must be above 0", "speed = 0 "},
+        {"finalTutRewInt = 100 ", "finalTutRewInt = -1 ", "tutorial.finalTutRewInt must be from 0 to 1000000, got -1",
+         "finalTutRewInt ="},
+        {"readyMission = false", "readyMission = 1", "tutorial.readyMission must be true or false", "readyMission ="},
     };
     for (const Case& c : cases) {
         const std::string text = Replace(good, c.from, c.to);
@@ -94,6 +100,25 @@ TEST(Tuning, ABrokenValueNamesItsLine) {
     GameConfig none;
     EXPECT_FALSE(LoadGameConfig("/nonexistent/tuning.toml", none, error));
     EXPECT_EQ(error, "/nonexistent/tuning.toml: cannot be read");
+}
+
+// The store step's coin gift must buy every room's first wallpaper: a smaller one names the room.
+TEST(Tuning, TheTutorialsCoinGiftBuysEveryFirstWallpaper) {
+    const std::string text = Replace(std::string(ShippedTuningText()), "claimCoinInt = 30", "claimCoinInt = 19");
+    std::string error;
+    auto table = platform::ParseDataText(text, "bad.toml", error);
+    ASSERT_TRUE(table) << error;
+    auto tuning = ReadMainTuning(*table, "bad.toml", error);
+    ASSERT_TRUE(tuning) << error;
+    const StoreCatalogue store = main_scene::ShippedStoreCatalogue();
+    EXPECT_FALSE(CheckTutorialCoins(*tuning, store, "bad.toml", error));
+    EXPECT_EQ(error.rfind("bad.toml:" + std::to_string(LineOf(text, "claimCoinInt =")) +
+                              ": tutorial.claimCoinInt (19) must buy the kitchen's first wallpaper",
+                          0),
+              0u)
+        << error;
+    tuning->claimCoinInt = 20;
+    EXPECT_TRUE(CheckTutorialCoins(*tuning, store, "bad.toml", error)) << error;
 }
 
 // The creature mode's tables: each value missing, mistyped or out of range names its line.
