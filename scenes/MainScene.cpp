@@ -5,10 +5,13 @@
 #include "scenes/BedroomBuilder.h"
 #include "scenes/FeedingBuilder.h"
 #include "scenes/HospitalBuilder.h"
+#include "scenes/AdsBuilder.h"
 #include "scenes/AlbumBuilder.h"
+#include "scenes/EndStoryBuilder.h"
 #include "scenes/MissionsBuilder.h"
 #include "scenes/MoodBuilder.h"
 #include "scenes/RewardsBuilder.h"
+#include "scenes/ServicesBuilder.h"
 #include "scenes/StoreBuilder.h"
 #include "scenes/ToiletBuilder.h"
 #include "scenes/TouchBuilder.h"
@@ -411,17 +414,6 @@ void BuildRewardMenuProgress(Scene& s, Kit& kit, Core& c, GameObject* rewardPane
     c.rewardMenuIcons = progress;
 }
 
-void BuildLoadingScreen(Scene& s, GameObject* canvas) {
-    GameObject* bar = UiImage(s, "ProgressBar", canvas, {0.5f, 0}, {0, 60}, {800, 40}, Color(0.1f, 0.1f, 0.15f, 0.9f));
-    GameObject* fillObj = UiImage(s, "Progress", canvas, {0.5f, 0}, {0, 64}, {792, 32}, Color(0.4f, 0.8f, 0.5f));
-    auto* fill = fillObj->GetComponent<Image>();
-    fill->fillMethod = FillMethod::Horizontal;
-    fill->SetFillAmount(0);
-    auto* loading = canvas->AddComponent<Loading>();
-    loading->progressImage = fill;
-    loading->progressBar = bar;
-}
-
 void BuildMenus(Scene& s, Kit& kit, Core& c) {
     GameObject* canvas = s.CreateObject("Canvas");
     canvas->AddComponent<Canvas>();
@@ -474,6 +466,7 @@ void BuildMainScene(Scene& scene, const GameConfig& config) {
     std::shared_ptr<GameAssets> assets = config.assets ? config.assets : std::make_shared<GameAssets>();
     Kit& kit = *assets;
     BuildCameraAndLight(scene);
+    BuildSocialSdk(scene);
     Core core = BuildCore(scene, tuning);
     BuildPet(scene, kit, core, tuning);
     BuildMenus(scene, kit, core);
@@ -503,6 +496,9 @@ void BuildMainScene(Scene& scene, const GameConfig& config) {
     for (GameObject* panel : {house.ageRewardPanel, core.ageReward ? core.ageReward->openGiftObj : nullptr, house.photoAlbum})
         if (panel) panel->SetAsLastSibling();
     BuildMissionPanels(scene, kit, core, catalogue);
+    BuildAdOffers(scene, kit, core, config.ads);
+    BuildEndStory(scene, kit, core, house);
+    BuildReminders(scene, core, tuning);
 }
 
 }  // namespace wumple

@@ -4,6 +4,8 @@
 #include <thread>
 
 #include "content/models/PigModel.h"
+#include "content/sprites/SpriteAtlas.h"
+#include "core/Loading.h"
 #include "content/sprites/IconPainter.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
@@ -144,6 +146,35 @@ Slider* UiSlider(Scene& s, const std::string& name, GameObject* parent, Vec2 anc
     slider->interactable = false;  // shows progress; the player cannot drag it
     slider->targetGraphic = o->GetComponent<Image>();
     return slider;
+}
+
+GameObject* CardPanel(Scene& s, Kit& kit, const std::string& name, GameObject* parent, Vec2 size) {
+    GameObject* o = UiImage(s, name, parent, {0.5f, 0.5f}, {0, 0}, size, Color::Hex(0xfff7f0, 0.98f));
+    o->GetComponent<Image>()->sprite = kit.icons->Get("button_wide");
+    return o;
+}
+
+Button* TextButton(Scene& s, Kit& kit, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 pos,
+                   const std::string& caption, Color color, std::function<void()> onClick) {
+    GameObject* o = UiImage(s, name, parent, anchor, pos, {220, 76}, color);
+    o->GetComponent<Image>()->sprite = kit.icons->Get("button_wide");
+    Text* t = UiText(s, "Label", o, {0.5f, 0.5f}, {0, 0}, {200, 70}, caption, 32);
+    t->color = Color::White();
+    t->bold = true;
+    t->raycastTarget = false;
+    return UiButton(o, std::move(onClick));
+}
+
+Loading* BuildLoadingScreen(Scene& s, GameObject* canvas) {
+    GameObject* bar = UiImage(s, "ProgressBar", canvas, {0.5f, 0}, {0, 60}, {800, 40}, Color(0.1f, 0.1f, 0.15f, 0.9f));
+    GameObject* fillObj = UiImage(s, "Progress", canvas, {0.5f, 0}, {0, 64}, {792, 32}, Color(0.4f, 0.8f, 0.5f));
+    auto* fill = fillObj->GetComponent<Image>();
+    fill->fillMethod = FillMethod::Horizontal;
+    fill->SetFillAmount(0);
+    auto* loading = canvas->AddComponent<Loading>();
+    loading->progressImage = fill;
+    loading->progressBar = bar;
+    return loading;
 }
 
 }  // namespace main_scene

@@ -60,6 +60,7 @@ class PolaroidAlbum;
 class AgeReward;
 class StoreMain;
 class StoreSaveLoad;
+class Loading;
 
 namespace main_scene {
 
@@ -145,6 +146,15 @@ bool CanvasPointOf(platform::Scene& s, platform::Vec3 world, platform::Vec2& out
 platform::Button* UiButton(platform::GameObject* o, std::function<void()> onClick);
 platform::Slider* UiSlider(platform::Scene& s, const std::string& name, platform::GameObject* parent,
                            platform::Vec2 anchor, platform::Vec2 pos, platform::Vec2 size);
+// A cream card centred on its parent, in the menus' glossy style.
+platform::GameObject* CardPanel(platform::Scene& s, Kit& kit, const std::string& name, platform::GameObject* parent,
+                                platform::Vec2 size);
+// A glossy pill of the colour with a bold white caption.
+platform::Button* TextButton(platform::Scene& s, Kit& kit, const std::string& name, platform::GameObject* parent,
+                             platform::Vec2 anchor, platform::Vec2 pos, const std::string& caption,
+                             platform::Color color, std::function<void()> onClick);
+// The progress bar of a change of scene, at the bottom of the canvas, and its Loading.
+Loading* BuildLoadingScreen(platform::Scene& s, platform::GameObject* canvas);
 
 }  // namespace main_scene
 }  // namespace wumple

@@ -72,6 +72,7 @@ void FileNotifications::Load() {
     if (ok) {
         channels_ = std::move(channels);
         pending_ = std::move(pending);
+        written_ = true;
         return;
     }
     in.close();
@@ -125,6 +126,7 @@ void FileNotifications::Save() {
         std::filesystem::rename(tmp, path_, ec);
         ok = !ec;
     }
+    written_ = ok;
     if (ok || saveFailureLogged_) return;
     saveFailureLogged_ = true;
     if (log_) log_->Warning("notifications: cannot write " + path_.string() + (ec ? ": " + ec.message() : ""));
@@ -143,17 +145,28 @@ void FileNotifications::RegisterChannel(const NotificationChannel& channel) {
 }
 
 void FileNotifications::CancelAll() {
-    pending_.clear();
     events_.push_back({NotificationEvent::Kind::CancelledAll, {}});
+    // The game cancels at every start and return: a file with nothing pending stays as it is.
+    if (pending_.empty() && written_) return;
+    pending_.clear();
     Save();
 }
 
-void FileNotifications::Schedule(const ScheduledNotification& n) {
+void FileNotifications::Add(const ScheduledNotification& n) {
     bool known = false;
     for (auto& c : channels_) known = known || c.id == n.channel;
     if (!known && log_) log_->Warning("notifications: '" + n.title + "' scheduled on unregistered channel '" + n.channel + "'");
     pending_.push_back(n);
     events_.push_back({NotificationEvent::Kind::Scheduled, n});
+}
+
+void FileNotifications::Schedule(const ScheduledNotification& n) {
+    Add(n);
+    Save();
+}
+
+void FileNotifications::ScheduleAll(const std::vector<ScheduledNotification>& all) {
+    for (const auto& n : all) Add(n);
     Save();
 }
 

@@ -32,6 +32,8 @@ public:
     void RegisterChannel(const NotificationChannel& channel) override;
     void CancelAll() override;
     void Schedule(const ScheduledNotification& n) override;
+    // The lot in one write of the file.
+    void ScheduleAll(const std::vector<ScheduledNotification>& all) override;
     std::vector<ScheduledNotification> Pending() const override { return pending_; }
 
     const std::vector<NotificationChannel>& channels() const { return channels_; }
@@ -42,6 +44,7 @@ public:
 private:
     void Load();
     void Save();
+    void Add(const ScheduledNotification& n);
     std::string ToJson() const;
 
     std::filesystem::path directory_;
@@ -51,6 +54,7 @@ private:
     std::vector<ScheduledNotification> pending_;
     std::vector<NotificationEvent> events_;
     bool saveFailureLogged_ = false;
+    bool written_ = false;  // the file matches what is in memory
 };
 
 }  // namespace wumple::platform
