@@ -38,7 +38,7 @@ int PictureOf(int page, int pages) {
 GameObject* BuildPage(Scene& s, GameObject* parent, int i, const std::string& line, const SpritePtr& picture) {
     GameObject* page = s.CreateObject("Page" + std::to_string(i), parent);
     Place(page, {0.5f, 0.5f}, {0, 20}, {1000, 600});
-    // The picture as a polaroid: a white frame, a little turned.
+    // The picture as a polaroid in its white frame.
     GameObject* frame = UiImage(s, "Frame", page, {0.5f, 1}, {0, -10}, {540, 430}, Color::White());
     frame->GetComponent<Image>()->raycastTarget = false;
     GameObject* photo = UiImage(s, "Picture", frame, {0.5f, 1}, {0, -20}, {500, 375}, Color::White());
@@ -67,7 +67,13 @@ void BuildEndGameScene(Scene& s, const GameConfig& config) {
     const MainTuning tuning = config.main ? *config.main : ShippedTuning();
     std::shared_ptr<GameAssets> assets = config.assets ? config.assets : std::make_shared<GameAssets>();
     Kit& kit = *assets;
-    s.renderSettings().backgroundColor = Color::Hex(0xffe9d6);
+    // The house's warm light, so the story's pictures look like the album's.
+    RenderSettings& rs = s.renderSettings();
+    rs.ambientColor = Color::Hex(0xf3e6da);
+    rs.ambientIntensity = 0.95f;
+    rs.skyColor = Color::Hex(0xfff6ea);
+    rs.groundColor = Color::Hex(0xc9a88c);
+    rs.backgroundColor = Color::Hex(0xffe9d6);
     MainCamera(s, {0, 1, 3}, {0, 1, 0}, 45);
 
     // One request across the change of scene: a run that starts here makes it.

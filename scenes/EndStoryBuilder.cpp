@@ -1,5 +1,7 @@
 #include "scenes/EndStoryBuilder.h"
 
+#include <algorithm>
+
 #include "content/models/ModelBuilder.h"
 #include "content/sprites/SpriteAtlas.h"
 #include "core/AgePlayer.h"
@@ -15,6 +17,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/HouseBuilder.h"
 
@@ -36,24 +39,43 @@ Text* InkText(Scene& s, const std::string& name, GameObject* parent, Vec2 pos, V
 
 // The cloud over the grown pig: a tap asks whether the story ends.
 GameObject* BuildEndCloud(Scene& s, Kit& kit, GameObject* canvas, ButtonFinish& finish) {
-    GameObject* cloud = UiImage(s, "EndCloud", canvas, {0.5f, 0.5f}, {-200, 190}, {230, 150}, Color(1, 1, 1, 0.96f));
+    GameObject* cloud = UiImage(s, "EndCloud", canvas, {0.5f, 0.5f}, {-210, 180}, {270, 180}, Color(1, 1, 1, 0.96f));
     cloud->GetComponent<Image>()->sprite = kit.icons->Get("cloud");
-    InkText(s, "Text", cloud, {0, -38}, {190, 40}, "School time?", 28, true);
-    UiIcon(s, kit, "Star", cloud, "star", {0.5f, 0.5f}, {0, -26}, {44, 44});
+    Text* t = UiText(s, "Text", cloud, {0.5f, 0.5f}, {0, 8}, {200, 36}, "School time?", 26);
+    t->color = kInk;
+    t->bold = true;
+    t->raycastTarget = false;
+    UiIcon(s, kit, "Star", cloud, "star", {0.5f, 0.5f}, {0, -34}, {38, 38});
     UiButton(cloud, [&finish] { finish.PickEndCloud(); });
     cloud->SetActive(false);
     return cloud;
 }
 
 GameObject* BuildConfirmation(Scene& s, Kit& kit, GameObject* canvas, ButtonFinish& finish) {
-    GameObject* panel = CardPanel(s, kit, "FinishGame", canvas, {700, 400});
-    InkText(s, "Title", panel, {0, -34}, {660, 60}, "Off to school?", 44, true);
-    InkText(s, "Text", panel, {0, -100}, {640, 40}, "Your pig is all grown up. This ends the story,", 28, false);
-    InkText(s, "Text2", panel, {0, -140}, {640, 40}, "and a new gift box will be waiting for you.", 28, false);
-    TextButton(s, kit, "Yes", panel, {0.5f, 0}, {-130, 40}, "Yes!", Color::Hex(0x7bc86c), [&finish] { finish.Button_Yes(); });
-    TextButton(s, kit, "No", panel, {0.5f, 0}, {130, 40}, "Not yet", Color::Hex(0xc9a8b8), [&finish] { finish.Button_No(); });
+    // Low on the screen, so the pig shows above it while it waits for the answer.
+    GameObject* panel = CardPanel(s, kit, "FinishGame", canvas, {760, 270});
+    Place(panel, {0.5f, 0.5f}, {0, -210}, {760, 270});
+    InkText(s, "Title", panel, {0, -24}, {720, 56}, "Off to school?", 42, true);
+    InkText(s, "Text", panel, {0, -80}, {720, 40}, "This ends the story, and a new gift box will wait for you.", 26, false);
+    TextButton(s, kit, "Yes", panel, {0.5f, 0}, {-130, 26}, "Yes!", Color::Hex(0x7bc86c), [&finish] { finish.Button_Yes(); });
+    TextButton(s, kit, "No", panel, {0.5f, 0}, {130, 26}, "Not yet", Color::Hex(0xc9a8b8), [&finish] { finish.Button_No(); });
     panel->SetActive(false);
     return panel;
+}
+
+// The room buttons under a holder that stretches over the canvas, where they were in the drawing
+// order: the menus show and hide the bar itself, the end's confirmation hides the holder.
+GameObject* MainButtonsHolder(Scene& s, GameObject* canvas, GameObject* navBar) {
+    GameObject* holder = s.CreateObject("MainButtons", canvas);
+    RectTransform* rect = Place(holder, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, 1};
+    if (!navBar) return holder;
+    const auto& siblings = canvas->children();
+    const auto at = std::find_if(siblings.begin(), siblings.end(), [navBar](const auto& o) { return o.get() == navBar; });
+    if (at != siblings.end()) holder->SetSiblingIndex(static_cast<std::size_t>(at - siblings.begin()));
+    navBar->SetParent(holder);
+    return holder;
 }
 
 // The grown pig looks up at the player while asked and nods its yes.
@@ -90,7 +112,7 @@ void BuildEndStory(Scene& s, Kit& kit, Core& c, const HouseParts& house) {
     GameObject* pig = age.PlayerStages.back();
     auto* finish = pig->AddComponent<ButtonFinish>();
     finish->bathCanvas = s.Find("BathCanvas");
-    finish->MainButtons = house.navBar;
+    finish->MainButtons = MainButtonsHolder(s, c.canvas, house.navBar);
     finish->saveAllPrefs = c.saveAll;
     finish->loading = s.FindComponent<Loading>();
     finish->AnimatorPig8 = pig->GetComponent<Animator>();
