@@ -12,11 +12,7 @@ constexpr const char* kThresholdKeys[] = {"valueHungerNotification", "valueToile
 constexpr const char* kReminderKeys[] = {"hungry", "dirty", "grown", "sick"};
 
 // A text that says something: a string with more than spaces in it.
-bool Text(tuning::Reader& rd, const toml::node* n, const toml::node* holder, const std::string& name, std::string& out) {
-    if (!n) {
-        rd.error = platform::DataErrorAt(rd.source, holder, "no " + name);
-        return false;
-    }
+bool Text(tuning::Reader& rd, const toml::node* n, const std::string& name, std::string& out) {
     const std::optional<std::string> v = n->value<std::string>();
     if (!n->is_string() || v->find_first_not_of(" \t") == std::string::npos) {
         rd.error = platform::DataErrorAt(rd.source, n, name + " must be a text that is not empty");
@@ -43,8 +39,13 @@ bool ReadRemindersAndStory(const toml::table& root, tuning::Reader& rd, MainTuni
             return false;
     for (std::size_t i = 0; i < t.reminderTitles.size(); ++i) {
         const std::string title = std::string(kReminderKeys[i]) + "Title", body = std::string(kReminderKeys[i]) + "Body";
-        if (!Text(rd, reminders->get(title), reminders, "reminders." + title, t.reminderTitles[i]) ||
-            !Text(rd, reminders->get(body), reminders, "reminders." + body, t.reminderBodies[i]))
+        for (const std::string* key : {&title, &body})
+            if (!reminders->get(*key)) {
+                rd.error = platform::DataErrorAt(rd.source, reminders, "[reminders] has no " + *key);
+                return false;
+            }
+        if (!Text(rd, reminders->get(title), "reminders." + title, t.reminderTitles[i]) ||
+            !Text(rd, reminders->get(body), "reminders." + body, t.reminderBodies[i]))
             return false;
     }
 
@@ -64,7 +65,7 @@ bool ReadRemindersAndStory(const toml::table& root, tuning::Reader& rd, MainTuni
     t.storyPages.clear();
     for (std::size_t i = 0; i < list.size(); ++i) {
         std::string line;
-        if (!Text(rd, list.get(i), pages, "story.pages[" + std::to_string(i) + "]", line)) return false;
+        if (!Text(rd, list.get(i), "story.pages[" + std::to_string(i) + "]", line)) return false;
         t.storyPages.push_back(line);
     }
     return true;

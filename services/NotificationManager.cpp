@@ -24,7 +24,7 @@ float NotificationManager::Delay(float value, float threshold, float drainSecond
     if (!(value > threshold + kNearPoints)) return kSoonSeconds;
     const float rate = 100.0f / drainSeconds;
     const float delay = (value - threshold) / rate;
-    // A need that does not drain (no drain time) is never due; soon is the honest answer then.
+    // No drain time empties the need at once: due now. A negative one is a wiring fault: soon.
     return std::isfinite(delay) && delay >= 0 ? delay : kSoonSeconds;
 }
 
