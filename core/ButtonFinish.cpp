@@ -57,6 +57,12 @@ void ButtonFinish::Update() {
     StartSequence(Leave());
 }
 
+// The menus show the room buttons again every frame from the hatched stage on; while the end is
+// asked or answered they stay hidden all the same.
+void ButtonFinish::LateUpdate() {
+    if (isExitPig || (FinishGame && FinishGame->activeSelf())) Show(MainButtons, false);
+}
+
 platform::Sequence ButtonFinish::Leave() {
     if (saveAllPrefs) saveAllPrefs->SaveAllPrefsAll();
     co_await platform::Wait(kLeaveDelay);

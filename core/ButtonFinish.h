@@ -37,6 +37,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    void LateUpdate() override;
     void Reflect(platform::Reflector& r) override;
 
 private:

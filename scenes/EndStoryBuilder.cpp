@@ -1,7 +1,5 @@
 #include "scenes/EndStoryBuilder.h"
 
-#include <algorithm>
-
 #include "content/models/ModelBuilder.h"
 #include "content/sprites/SpriteAtlas.h"
 #include "core/AgePlayer.h"
@@ -17,7 +15,6 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/HouseBuilder.h"
 
@@ -63,21 +60,6 @@ GameObject* BuildConfirmation(Scene& s, Kit& kit, GameObject* canvas, ButtonFini
     return panel;
 }
 
-// The room buttons under a holder that stretches over the canvas, where they were in the drawing
-// order: the menus show and hide the bar itself, the end's confirmation hides the holder.
-GameObject* MainButtonsHolder(Scene& s, GameObject* canvas, GameObject* navBar) {
-    GameObject* holder = s.CreateObject("MainButtons", canvas);
-    RectTransform* rect = Place(holder, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    rect->anchorMin = {0, 0};
-    rect->anchorMax = {1, 1};
-    if (!navBar) return holder;
-    const auto& siblings = canvas->children();
-    const auto at = std::find_if(siblings.begin(), siblings.end(), [navBar](const auto& o) { return o.get() == navBar; });
-    if (at != siblings.end()) holder->SetSiblingIndex(static_cast<std::size_t>(at - siblings.begin()));
-    navBar->SetParent(holder);
-    return holder;
-}
-
 // The grown pig looks up at the player while asked and nods its yes.
 void AddEndPoses(Animator& anim) {
     anim.AddParameter("EndMenu");
@@ -112,7 +94,7 @@ void BuildEndStory(Scene& s, Kit& kit, Core& c, const HouseParts& house) {
     GameObject* pig = age.PlayerStages.back();
     auto* finish = pig->AddComponent<ButtonFinish>();
     finish->bathCanvas = s.Find("BathCanvas");
-    finish->MainButtons = MainButtonsHolder(s, c.canvas, house.navBar);
+    finish->MainButtons = house.navBar;
     finish->saveAllPrefs = c.saveAll;
     finish->loading = s.FindComponent<Loading>();
     finish->AnimatorPig8 = pig->GetComponent<Animator>();

@@ -51,14 +51,13 @@ TEST_F(EndGameTest, TheCloudAsksAndNoGoesBack) {
     Frames(1);
     EXPECT_TRUE(f.FinishGame->activeSelf());
     EXPECT_FALSE(f.MainButtons->activeInHierarchy());
-    EXPECT_FALSE(scene().Find("RoomButtons")->activeInHierarchy()) << "the room buttons hide with them";
     EXPECT_FALSE(f.endCloud->activeSelf());
     EXPECT_TRUE(f.AnimatorPig8->GetBool("EndMenu"));
 
     f.Button_No();
     Frames(1);
     EXPECT_FALSE(f.FinishGame->activeSelf());
-    EXPECT_TRUE(scene().Find("RoomButtons")->activeInHierarchy());
+    EXPECT_TRUE(f.MainButtons->activeInHierarchy());
     EXPECT_TRUE(f.endCloud->activeSelf()) << "the cloud can be tapped again";
     EXPECT_FALSE(f.AnimatorPig8->GetBool("EndMenu"));
     EXPECT_EQ(SceneName(), "Wumple");
