@@ -713,6 +713,20 @@ void Disc(Canvas& c) {
     });
 }
 
+// A food that fell: a wobbly splat with flung drops, pale so the image's tint gives its colour.
+void Splat(Canvas& c) {
+    std::vector<Vec2> blob;
+    for (int i = 0; i < 48; ++i) {
+        const float a = 2 * kPi * float(i) / 48.0f;
+        const float r = 17 + 3.5f * std::sin(a * 5 + 0.7f) + 2.0f * std::sin(a * 3);
+        blob.push_back(Vec2{32, 32} + Vec2{std::cos(a), std::sin(a)} * r);
+    }
+    c.Polygon(blob, Soft(C(0xf3e2c8), 12, 52, 0.5f));
+    const platform::Vec3 drops[] = {{8, 14, 4}, {55, 20, 3.5f}, {52, 52, 4.5f}, {12, 50, 3}, {32, 5, 3}};
+    for (const platform::Vec3& d : drops) c.Circle({d.x, d.y}, d.z, C(0xf3e2c8));
+    Shine(c, {26, 25}, {6, 3});
+}
+
 // A plain ring, tinted by the image that shows it.
 void RingIcon(Canvas& c) {
     NoOutline(c, [&] { c.Ring({32, 32}, 26, 7, C(0xffffff)); });
@@ -795,6 +809,7 @@ IconPainterMap MakePainters() {
         {"green_button", GreenButton},
         {"ring", RingIcon},
         {"disc", Disc},
+        {"splat", Splat},
     };
     AddHatIcons(painters);
     return painters;
