@@ -17,7 +17,8 @@ Image RunGame(const TempDir& dir, const std::string& name, bool tap, int frames)
     EXPECT_NE(bin, nullptr) << "run through ctest";
     WriteFile(dir / (name + ".script"), tap ? "frames 1\ntap Stage0\n" : "frames 1\n");
     const std::string png = dir / (name + ".png");
-    const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(bin ? bin : ".") +
+    // The GL driver's caches read as leaks to the sanitizer's leak check; the smoke run skips it too.
+    const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(bin ? bin : ".") +
                             "/app/wumple --window 640x360 --save-dir " + (dir / name) + " --script " +
                             (dir / (name + ".script")) + " --screenshot " + png + " --frames " +
                             std::to_string(frames) + " >/dev/null 2>&1";
