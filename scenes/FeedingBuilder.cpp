@@ -379,7 +379,7 @@ void BuildFeeding(Scene& s, Kit& kit, Core& c, const HouseParts& house) {
         hold->uiSounds = c.uiSounds;
         menu->holdToDrag = hold;
         if (c.agePlayer) c.agePlayer->DisableScripts.push_back(menu);
-        if (c.saveAll) c.saveAll->Add(button, &FoodButton::SavePrefs, "SavePrefs");
+        if (c.saveAll) c.saveAll->Add(button, &FoodButton::WritePrefs, "SavePrefs");
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "content/models/PigModel.h"
 #include "content/sprites/IconPainter.h"
+#include "core/Loading.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scene.h"
@@ -151,6 +152,18 @@ Slider* UiSlider(Scene& s, const std::string& name, GameObject* parent, Vec2 anc
     slider->interactable = false;  // shows progress; the player cannot drag it
     slider->targetGraphic = o->GetComponent<Image>();
     return slider;
+}
+
+Loading* BuildLoadingScreen(Scene& s, GameObject* canvas) {
+    GameObject* bar = UiImage(s, "ProgressBar", canvas, {0.5f, 0}, {0, 60}, {800, 40}, Color(0.1f, 0.1f, 0.15f, 0.9f));
+    GameObject* fillObj = UiImage(s, "Progress", canvas, {0.5f, 0}, {0, 64}, {792, 32}, Color(0.4f, 0.8f, 0.5f));
+    auto* fill = fillObj->GetComponent<Image>();
+    fill->fillMethod = FillMethod::Horizontal;
+    fill->SetFillAmount(0);
+    auto* loading = canvas->AddComponent<Loading>();
+    loading->progressImage = fill;
+    loading->progressBar = bar;
+    return loading;
 }
 
 }  // namespace main_scene

@@ -60,6 +60,9 @@ class PolaroidAlbum;
 class AgeReward;
 class StoreMain;
 class StoreSaveLoad;
+class Loading;
+class CloudGame;
+class CloudsMessageGame;
 
 namespace main_scene {
 
@@ -109,6 +112,9 @@ struct Core {
     PolaroidAlbum* polaroidAlbum = nullptr;  // when the scene shows the polaroid album
     StoreMain* storeMain = nullptr;
     StoreSaveLoad* storeSaves[4] = {};  // kitchen, bathroom, bedroom, living room
+    Loading* loading = nullptr;
+    CloudGame* cloudGame = nullptr;
+    CloudsMessageGame* cloudsMessageGame = nullptr;
 };
 
 // The scene's main camera at `pos` looking at `target`, with the ray caster that lets the
@@ -145,6 +151,8 @@ platform::GameObject* UiHint(platform::Scene& s, Kit& kit, const std::string& na
 bool CanvasPointOf(platform::Scene& s, platform::Vec3 world, platform::Vec2& out);
 // Makes the object a button over its image.
 platform::Button* UiButton(platform::GameObject* o, std::function<void()> onClick);
+// The loading screen's bar along the bottom of the canvas, hidden until a scene loads.
+Loading* BuildLoadingScreen(platform::Scene& s, platform::GameObject* canvas);
 platform::Slider* UiSlider(platform::Scene& s, const std::string& name, platform::GameObject* parent,
                            platform::Vec2 anchor, platform::Vec2 pos, platform::Vec2 size);
 

@@ -31,7 +31,8 @@ std::optional<MainTuning> ReadMainTuning(const toml::table& root, const std::str
     Reader rd{source, error};
     MainTuning t;
     // [creature] belongs to the creature mode (scenes/CreatureTuning.cpp).
-    if (!rd.OnlyKnown(root, "", {"needs", "age", "amounts", "toilet", "touch", "hospital", "bedroom", "rewards", "missions", "creature"}))
+    if (!rd.OnlyKnown(root, "", {"needs", "age", "amounts", "toilet", "touch", "hospital", "bedroom", "rewards", "missions", "creature",
+                                   "minigames", "apg"}))
         return std::nullopt;
 
     const toml::table* needs = rd.Section(root, "needs");
