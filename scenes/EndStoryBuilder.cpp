@@ -96,7 +96,7 @@ void BuildEndStory(Scene& s, Kit& kit, Core& c, const HouseParts& house) {
     finish->bathCanvas = s.Find("BathCanvas");
     finish->MainButtons = house.navBar;
     finish->saveAllPrefs = c.saveAll;
-    finish->loading = s.FindComponent<Loading>();
+    finish->loading = c.loading;
     finish->AnimatorPig8 = pig->GetComponent<Animator>();
     if (finish->AnimatorPig8) AddEndPoses(*finish->AnimatorPig8);
     if (GameObject* eye = content::ModelBuilder::FindPart(pig, "EyeL")) finish->LE = eye->AddComponent<LookAtWumple>();

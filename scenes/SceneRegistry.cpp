@@ -20,6 +20,8 @@ bool LoadGameConfig(const std::string& tuningFile, GameConfig& config, std::stri
     if (!main) return false;
     auto creature = ReadCreatureTuning(*table, source, error);
     if (!creature) return false;
+    auto minigames = ReadMiniGameTuning(*table, source, error);
+    if (!minigames) return false;
     auto storeTable = platform::ParseDataText(std::string(ShippedStoreText()), kShippedStoreName, error);
     if (!storeTable) return false;
     auto store = ReadStoreCatalogue(*storeTable, kShippedStoreName, main_scene::CatalogueNamesOfTheGame(), error);
@@ -34,6 +36,7 @@ bool LoadGameConfig(const std::string& tuningFile, GameConfig& config, std::stri
     config.tuningSource = source;
     config.main = std::move(main);
     config.creature = std::move(creature);
+    config.minigames = std::move(minigames);
     return true;
 }
 
