@@ -43,15 +43,6 @@ OfferParts AddFlavour(AdFlavour ads, GameObject* holder) {
     }
 }
 
-Text* InkText(Scene& s, const std::string& name, GameObject* parent, Vec2 pos, Vec2 size, const std::string& text,
-              int fontSize, bool bold) {
-    Text* t = UiText(s, name, parent, {0.5f, 1}, pos, size, text, fontSize);
-    t->color = kInk;
-    t->bold = bold;
-    t->raycastTarget = false;
-    return t;
-}
-
 // The new stage's offer. It speaks of a gift: what the player gets is a gift, given at once.
 GameObject* BuildOffer(Scene& s, Kit& kit, GameObject* canvas, AdOffer& offer) {
     GameObject* panel = CardPanel(s, kit, "AgeAds", canvas, {640, 420});

@@ -25,15 +25,6 @@ using namespace main_scene;
 
 namespace {
 
-Text* InkText(Scene& s, const std::string& name, GameObject* parent, Vec2 pos, Vec2 size, const std::string& text,
-              int fontSize, bool bold) {
-    Text* t = UiText(s, name, parent, {0.5f, 1}, pos, size, text, fontSize);
-    t->color = kInk;
-    t->bold = bold;
-    t->raycastTarget = false;
-    return t;
-}
-
 // The cloud over the grown pig: a tap asks whether the story ends.
 GameObject* BuildEndCloud(Scene& s, Kit& kit, GameObject* canvas, ButtonFinish& finish) {
     GameObject* cloud = UiImage(s, "EndCloud", canvas, {0.5f, 0.5f}, {-210, 180}, {270, 180}, Color(1, 1, 1, 0.96f));

@@ -155,6 +155,15 @@ Slider* UiSlider(Scene& s, const std::string& name, GameObject* parent, Vec2 anc
     return slider;
 }
 
+Text* InkText(Scene& s, const std::string& name, GameObject* parent, Vec2 pos, Vec2 size, const std::string& text,
+              int fontSize, bool bold) {
+    Text* t = UiText(s, name, parent, {0.5f, 1}, pos, size, text, fontSize);
+    t->color = kInk;
+    t->bold = bold;
+    t->raycastTarget = false;
+    return t;
+}
+
 GameObject* CardPanel(Scene& s, Kit& kit, const std::string& name, GameObject* parent, Vec2 size) {
     GameObject* o = UiImage(s, name, parent, {0.5f, 0.5f}, {0, 0}, size, Color::Hex(0xfff7f0, 0.98f));
     o->GetComponent<Image>()->sprite = kit.icons->Get("button_wide");
