@@ -36,6 +36,10 @@ GameObject* BuildEndCloud(Scene& s, Kit& kit, GameObject* canvas, ButtonFinish& 
     UiIcon(s, kit, "Star", cloud, "star", {0.5f, 0.5f}, {0, -34}, {38, 38});
     UiButton(cloud, [&finish] { finish.PickEndCloud(); });
     cloud->SetActive(false);
+    // Drawn with the pet's thought clouds, under the menus and panels that open over the room.
+    const auto& siblings = canvas->children();
+    for (std::size_t i = 0; i < siblings.size(); ++i)
+        if (siblings[i]->name() == "Clouds") cloud->SetSiblingIndex(i + 1);
     return cloud;
 }
 
