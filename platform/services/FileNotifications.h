@@ -1,6 +1,6 @@
 // Local notifications for a machine without a notification tray: channels and pending
 // notifications are kept in notifications.json in the app's data directory, so a later run (or a
-// person) can see what the game asked for. Delivery itself is not simulated.
+// person) can see what the game asked for; delivery times are UTC. Delivery itself is not simulated.
 #pragma once
 
 #include <filesystem>
