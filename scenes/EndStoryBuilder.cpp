@@ -15,6 +15,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/HouseBuilder.h"
 
@@ -46,7 +47,7 @@ GameObject* BuildEndCloud(Scene& s, Kit& kit, GameObject* canvas, ButtonFinish& 
 GameObject* BuildConfirmation(Scene& s, Kit& kit, GameObject* canvas, ButtonFinish& finish) {
     // Low on the screen, so the pig shows above it while it waits for the answer.
     GameObject* panel = CardPanel(s, kit, "FinishGame", canvas, {760, 270});
-    Place(panel, {0.5f, 0.5f}, {0, -210}, {760, 270});
+    panel->GetComponent<RectTransform>()->anchoredPosition = {0, -210};
     InkText(s, "Title", panel, {0, -24}, {720, 56}, "Off to school?", 42, true);
     InkText(s, "Text", panel, {0, -80}, {720, 40}, "This ends the story, and a new gift box will wait for you.", 26, false);
     TextButton(s, kit, "Yes", panel, {0.5f, 0}, {-130, 26}, "Yes!", Color::Hex(0x7bc86c), [&finish] { finish.Button_Yes(); });

@@ -3,6 +3,7 @@
 // coins, purchases and tutorial kept.
 #include <gtest/gtest.h>
 
+#include "app/ScriptRunner.h"
 #include "core/ButtonFinish.h"
 #include "core/EndGame.h"
 #include "core/MainSceneFixture.h"
@@ -61,6 +62,17 @@ TEST_F(EndGameTest, TheCloudAsksAndNoGoesBack) {
     EXPECT_TRUE(f.endCloud->activeSelf()) << "the cloud can be tapped again";
     EXPECT_FALSE(f.AnimatorPig8->GetBool("EndMenu"));
     EXPECT_EQ(SceneName(), "Wumple");
+}
+
+TEST_F(EndGameTest, TheCloudAndTheYesAnswerTaps) {
+    AtTheLastStage();
+    for (GameObject* o : {finish().endCloud, scene().Find("Canvas/FinishGame/Yes")}) {
+        Vec2 p;
+        ASSERT_TRUE(app::ScreenPositionOf(*o, p)) << o->Path();
+        Tap(p);
+        Frames(1);
+    }
+    EXPECT_TRUE(finish().isExitPig);
 }
 
 TEST_F(EndGameTest, YesSavesAndTheStoryLoadsThreeSecondsLaterNotBefore) {
@@ -173,3 +185,4 @@ TEST_F(EndGameTest, TearsStayOffForTheGiftBoxTheEggAndASleepingPet) {
 }
 
 }  // namespace
+
