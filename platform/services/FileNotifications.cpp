@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Notices.h"
 #include "platform/services/JsonText.h"
 
 namespace wumple::platform {
@@ -15,8 +16,8 @@ std::string NotificationEvent::ToString() const {
     return "schedule " + n.deliveryTime.ToString() + " [" + n.channel + "] " + n.title + ": " + n.body;
 }
 
-FileNotifications::FileNotifications(std::filesystem::path directory, Log* log)
-    : directory_(std::move(directory)), path_(directory_ / "notifications.json"), log_(log) {
+FileNotifications::FileNotifications(std::filesystem::path directory, Log* log, Notices* notices)
+    : directory_(std::move(directory)), path_(directory_ / "notifications.json"), log_(log), notices_(notices) {
     Load();
 }
 
@@ -79,10 +80,12 @@ void FileNotifications::Load() {
     std::filesystem::path aside = path_;
     aside += ".damaged";
     std::filesystem::rename(path_, aside, ec);
-    if (log_)
-        log_->Warning("notifications: " + path_.string() + " is damaged; " +
-                      (ec ? "could not move it aside (" + ec.message() + ")" : "moved to " + aside.string()) +
-                      ", starting empty");
+    const std::string message = "notifications: " + path_.string() + " is damaged; " +
+                                (ec ? "could not move it aside (" + ec.message() + ")" : "moved to " + aside.string()) +
+                                ", starting empty";
+    // The player's card says it on stderr as well: one warning either way.
+    if (notices_) notices_->Post(message);
+    else if (log_) log_->Warning(message);
 }
 
 std::string FileNotifications::ToJson() const {

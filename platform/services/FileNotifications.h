@@ -12,6 +12,7 @@
 namespace wumple::platform {
 
 class Log;
+class Notices;
 
 // What the game did to its notifications, for the script runner's `notifications` command.
 struct NotificationEvent {
@@ -26,8 +27,8 @@ struct NotificationEvent {
 class FileNotifications : public Notifications {
 public:
     // Reads what an earlier run left. A damaged file is moved aside to notifications.json.damaged
-    // with one warning and the state starts empty.
-    FileNotifications(std::filesystem::path directory, Log* log);
+    // with one warning (a card in the window too, given notices) and the state starts empty.
+    FileNotifications(std::filesystem::path directory, Log* log, Notices* notices = nullptr);
 
     void RegisterChannel(const NotificationChannel& channel) override;
     void CancelAll() override;
@@ -50,6 +51,7 @@ private:
     std::filesystem::path directory_;
     std::filesystem::path path_;
     Log* log_;
+    Notices* notices_;
     std::vector<NotificationChannel> channels_;
     std::vector<ScheduledNotification> pending_;
     std::vector<NotificationEvent> events_;
