@@ -7,9 +7,11 @@
 #include "core/AgePlayer.h"
 #include "core/AgeReward.h"
 #include "core/GameManager.h"
+#include "core/Loading.h"
 #include "core/SaveAllPrefs.h"
 #include "core/Stage01.h"
 #include "creature/CloudMessages.h"
+#include "minigames/MiniGameDropDown.h"
 #include "missions/MissionFinish.h"
 #include "missions/MissionsCanvas.h"
 #include "missions/OpenMissions.h"
@@ -418,6 +420,11 @@ void BuildTutorial(Scene& s, Kit& kit, Core& c, const HouseParts& house, const M
     object->SetParent(c.canvas);
     object->AddComponent<RectTransform>()->Stretch();
     object->SetAsLastSibling();
+    // Only the loading bar, the way out, is over it.
+    if (c.loading) {
+        if (c.loading->progressBar) c.loading->progressBar->SetAsLastSibling();
+        if (c.loading->progressImage) c.loading->progressImage->gameObject()->SetAsLastSibling();
+    }
     object->AddComponent<DontDestroyTutorial>();
     GameObject* chain = s.CreateObject("TutorialChain", object);
     chain->AddComponent<RectTransform>()->Stretch();
@@ -450,8 +457,10 @@ void BuildTutorial(Scene& s, Kit& kit, Core& c, const HouseParts& house, const M
     root.DropdownGard = c.agePlayer->hatDropdown;
     if (GameObject* icon = c.canvas->Find("StoreIcon")) root.storeButton = icon->GetComponent<Button>();
     // The mini-game menu, by its launcher's name: a scene without it skips that step.
-    if (Component* launcher = s.FindComponentByType("MiniGameDropDown"))
-        root.miniGameIcon = launcher->gameObject()->GetComponent<Dropdown>();
+    if (auto* launcher = s.FindComponent<MiniGameDropDown>()) {
+        root.miniGameIcon = launcher->dropdown;
+        launcher->tutorialNeedMiniGames = root.tutorialNeedMiniGames;
+    }
 
     GameManager* gm = s.FindComponent<GameManager>();
     gm->tutorialWumple = &root;

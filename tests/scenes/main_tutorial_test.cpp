@@ -185,10 +185,19 @@ TEST(Tutorial, AFreshSaveFollowsTheHandFromTheGiftToTheReward) {
     EXPECT_TRUE(bathroomStore.wallpapersBathroom[0].isSelect);
     EXPECT_TRUE(g.root().tutorialNeedMiniGames->isNeedPickGame);
 
-    // 7: a scene without the mini-game menu has nothing to open: the step passes; the store closes.
+    // 7: the mini-game menu: done as soon as its list opens, before a game is chosen; the store
+    // closes.
+    g.Frames(1);
+    EXPECT_EQ(g.Cursor(), (Pair{"MiniGameDropDown", "NeedPickGardrobe"}));
+    EXPECT_TRUE(g.Shown("Canvas/Tutorial/TutorialChain/MiniGamePanel"));
+    Dropdown& games = *g.root().miniGameIcon;
+    EXPECT_TRUE(games.interactable);
+    games.Show();
     g.Frames(1);
     EXPECT_TRUE(g.root().tutorialNeedMiniGames->isFinishTutorialMiniGames);
     EXPECT_FALSE(g.Get<StoreMain>().isStoreMenuActive);
+    EXPECT_FALSE(g.Shown("Canvas/Tutorial/TutorialChain/MiniGamePanel"));
+    games.Hide();
 
     // 8: the age screen, opened and closed.
     g.Frames(1);
