@@ -333,7 +333,8 @@ void BuildMenuSteps(Tut& b) {
     auto* games = b.root.tutorialNeedMiniGames;
     games->cloud = Cloud(b, "CloudGames", "Let's play a game together!");
     games->storeMain = b.c.storeMain;
-    games->panel = UiHint(b.s, b.kit, "MiniGamePanel", b.chain, {0.5f, 1}, {0, -190}, {520, 64}, "Open the games menu!");
+    // Beside the games menu, top right, clear of the cloud.
+    games->panel = UiHint(b.s, b.kit, "MiniGamePanel", b.chain, {1, 1}, {-300, -152}, {400, 58}, "Open the games menu!", 26);
     if (Dropdown* menu = b.root.miniGameIcon) {
         games->listTarget = ListRowTarget(b, "GameListTarget", menu);
         GameManager* gm = b.gm;

@@ -30,7 +30,8 @@ void TutorialNeedMiniGames::Update() {
     }
     // Open (or, in a scene without the menu, nothing to open): the step is done.
     if (storeMain) storeMain->CloseStore();
-    Show(listTarget, menu != nullptr);
+    // The age step takes the hand in this same frame: the list's target would only linger.
+    Show(listTarget, false);
     if (menu) Cursor(listTarget, "NeedPickGardrobe");
     isFinishTutorialMiniGames = true;
     Show(panel, false);
@@ -40,6 +41,8 @@ void TutorialNeedMiniGames::Update() {
 
 void TutorialNeedMiniGames::ActivateMiniZone() {
     Show(panel, true);
+    // The store's panel covers the games menu: it goes now, not when the list opens.
+    if (storeMain && storeMain->isStoreMenuActive) storeMain->CloseStore();
     if (!tutorialWumple) return;
     if (tutorialWumple->miniGameIcon) Cursor(tutorialWumple->miniGameIcon->gameObject(), "NeedPickGardrobe");
     tutorialWumple->ActivateAllIcons();
