@@ -62,7 +62,6 @@ live state when it quits, so values set in the save with `prefs set` are written
 over at the next quit; values set on the components are what the restart saves and
 loads back. A stage-5 pet asleep in the bedroom at night:
   set AgePlayer.age 5
-  set TutorialWumple.FINISH_tutoial 1
   set Wumple.sleep 20          # tired, or it wakes at once
   set Bedroom.IsSleep 1        # asleep: the game opens in the bedroom, lights out
   restart
