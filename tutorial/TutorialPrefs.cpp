@@ -54,6 +54,7 @@ void TutorialPrefs::LoadPrefs() {
     const auto& prefs = *services().prefs;
     for (const Key& k : Keys()) {
         const std::string_view name = k.name;
+        if (!k.flag) continue;
         if (name == "goWash") continue;  // read with "isWashed"
         if (name == "FINISH_tutoial") {
             // Finished is the one flag that a missing key clears.
@@ -61,8 +62,8 @@ void TutorialPrefs::LoadPrefs() {
             continue;
         }
         LoadFlag(prefs, k.name, k.flag);
-        if (name == "isWashed" && prefs.HasKey("isWashed")) {
-            TutorialNeedToToilet* toilet = tutorialWumple->tutorialNeedToToilet;
+        TutorialNeedToToilet* toilet = tutorialWumple->tutorialNeedToToilet;
+        if (name == "isWashed" && toilet && prefs.HasKey("isWashed")) {
             LoadFlag(prefs, "goWash", &toilet->goWash);
             // A wash left half done cannot be finished after a restart (the bath starts over):
             // the wash button comes back instead.
