@@ -44,7 +44,8 @@ std::optional<CreatureTuning> ReadCreatureTuning(const toml::table& root, const 
     const std::vector<std::string> components = {"ZB_SpeedValueParam", "ZB_Wumple",       "ZB_DayNight",
                                                   "ZB_Development",     "ZB_Experience",   "Levels",
                                                   "ZB_GetCoins",        "ZB_GetExperience", "ZB_Animation_Toilet",
-                                                  "ZB_TouchHappy",      "SP_WalkOut"};
+                                                  "ZB_TouchHappy",      "SP_WalkOut",       "StartAttack",
+                                                  "Attack_timer",       "CameraMan",        "Weapon"};
     if (!rd.OnlyKnown(*creature, "creature", components)) return std::nullopt;
 
     CreatureTuning c;
@@ -99,6 +100,21 @@ std::optional<CreatureTuning> ReadCreatureTuning(const toml::table& root, const 
         Table(rd, *creature, "SP_WalkOut", {"needPlaceTime", "needOutTime"})
             .Float("needPlaceTime", 0, true, 3600, "seconds", c.needPlaceTime)
             .Float("needOutTime", 0, true, 3600, "seconds", c.needOutTime)
+            .ok &&
+        Table(rd, *creature, "StartAttack", {"timeFirstAttack", "timeForStart"})
+            .Float("timeFirstAttack", 0, true, 86400, "seconds", c.timeFirstAttack)
+            .Float("timeForStart", 0, true, 86400, "seconds", c.timeForStart)
+            .ok &&
+        Table(rd, *creature, "Attack_timer", {"timeAttack"})
+            .Float("timeAttack", 0, true, 3600, "seconds", c.timeAttack)
+            .ok &&
+        Table(rd, *creature, "CameraMan", {"needReactCount", "coinAddCount", "expCount"})
+            .Int("needReactCount", 1, 100, c.needReactCount)
+            .Int("coinAddCount", 0, 10000, c.coinAddCount)
+            .Int("expCount", 0, 10000, c.expCount)
+            .ok &&
+        Table(rd, *creature, "Weapon", {"shootForce"})
+            .Float("shootForce", 0, true, 1000, "per metre", c.shootForce)
             .ok;
     if (!ok) return std::nullopt;
     return c;

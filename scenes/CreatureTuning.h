@@ -35,6 +35,14 @@ struct CreatureTuning {
     float speedHappy = 0;
     // [creature.SP_WalkOut]: seconds the parasite stays home, and out.
     float needPlaceTime = 0, needOutTime = 0;
+    // [creature.StartAttack]: seconds of free play to the first attack, and between attacks.
+    float timeFirstAttack = 0, timeForStart = 0;
+    // [creature.Attack_timer]: seconds an attack lasts.
+    float timeAttack = 0;
+    // [creature.CameraMan]: hits that bring an attacker down, and what each one down pays.
+    int needReactCount = 0, coinAddCount = 0, expCount = 0;
+    // [creature.Weapon]: the push a shot gets per metre to its target.
+    float shootForce = 0;
 };
 
 // Checks every value; nullopt with error = "FILE:LINE: what is wrong".
