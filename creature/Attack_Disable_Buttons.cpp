@@ -2,6 +2,7 @@
 
 #include "creature/Attack.h"
 #include "creature/ZB_Dush_UpDown.h"
+#include "creature/ZB_FoodButton.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 
@@ -15,6 +16,7 @@ void Attack_Disable_Buttons::Update() {
     if (!fighting) return;
     if (zb_dush_upDown && !zb_dush_upDown->isUp && !zb_dush_upDown->isMoving()) zb_dush_upDown->DushUp();
     if (foodMenu && foodMenu->activeSelf()) foodMenu->SetActive(false);
+    if (zb_foodButton) zb_foodButton->isOpen = false;
 }
 
 void Attack_Disable_Buttons::Reflect(platform::Reflector& r) {
@@ -24,6 +26,7 @@ void Attack_Disable_Buttons::Reflect(platform::Reflector& r) {
     r.Field("zb_dush_upDown", zb_dush_upDown);
     r.Field("foodMenu", foodMenu);
     r.Field("cloud", cloud);
+    r.Field("zb_foodButton", zb_foodButton);
 }
 
 }  // namespace wumple

@@ -14,6 +14,7 @@ namespace wumple {
 
 class Attack;
 class ZB_Dush_UpDown;
+class ZB_FoodButton;
 
 class Attack_Disable_Buttons : public platform::Component {
     WUMPLE_COMPONENT(Attack_Disable_Buttons)
@@ -23,6 +24,7 @@ public:
     ZB_Dush_UpDown* zb_dush_upDown = nullptr;
     platform::GameObject* foodMenu = nullptr;
     platform::GameObject* cloud = nullptr;
+    ZB_FoodButton* zb_foodButton = nullptr;  // told its menu is closed
 
     void Update() override;
     void Reflect(platform::Reflector& r) override;

@@ -362,6 +362,8 @@ void BuildAttack(Scene& s, Kit& kit, Core& c, const CreatureTuning& t) { AttackA
 void WireAttack(Core& c) {
     c.disableButtons->buttons = c.careButtons;
     c.disableButtons->cloud = c.cloud;
+    c.disableButtons->foodMenu = c.foodMenu;
+    c.disableButtons->zb_foodButton = c.zbFoodButton;
 }
 
 }  // namespace wumple::creature_scene

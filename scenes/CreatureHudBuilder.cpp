@@ -81,6 +81,9 @@ struct Hud {
             *n.text = percent;
             x += 86;
         }
+        c.hungerFill = fill->hungerFillImage;
+        c.toiletFill = fill->toiletFillImage;
+        c.sickFill = fill->sickFillImage;
         // The happy actions' count-ups move the happiness gauge with them.
         for (ZB_Animation_Toilet* a : {c.levels->zb_anim_lev1, c.levels->zb_anim_lev2, c.levels->zb_anim_lev3})
             a->happyFillImage = fill->happyFillImage;

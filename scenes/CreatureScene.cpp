@@ -220,6 +220,7 @@ void BuildCreatureScene(Scene& scene, const GameConfig& config) {
     BuildCreatures(scene, kit, core, tuning);
     BuildHud(scene, kit, core, tuning);
     BuildProgressPanels(scene, kit, core);
+    BuildFood(scene, kit, core, tuning);
     BuildAttack(scene, kit, core, tuning);
     Wire(scene, core);
     WireAttack(core);

@@ -45,6 +45,9 @@ class SignalLight;
 class AttackSound;
 class Weapon;
 class Attack_Disable_Buttons;
+class ZB_Store_Kitchen;
+class ZB_StoreOpenClose;
+class ZB_FoodButton;
 
 namespace creature_scene {
 
@@ -98,6 +101,16 @@ struct Core {
     // The care buttons an attack switches off, as each area builds its own.
     std::vector<platform::Button*> careButtons;
     platform::GameObject* cloud = nullptr;     // the thought clouds' parent
+    platform::Image* hungerFill = nullptr;     // the need gauges' fills
+    platform::Image* toiletFill = nullptr;
+    platform::Image* sickFill = nullptr;
+
+    // Feeding.
+    ZB_FoodButton* zbFoodButton = nullptr;
+    platform::GameObject* foodMenu = nullptr;
+    platform::GameObject* foodContent = nullptr;  // the menu's slots
+    ZB_Store_Kitchen* foodStore = nullptr;
+    ZB_StoreOpenClose* storeOpenClose = nullptr;
 
     platform::GameObject* room = nullptr;      // the room's furniture
     platform::GameObject* creature = nullptr;  // parent of the three level models
@@ -114,6 +127,8 @@ void BuildRoom(platform::Scene& s, Kit& kit, Core& c);
 void BuildCreatures(platform::Scene& s, Kit& kit, Core& c, const CreatureTuning& t);
 void BuildHud(platform::Scene& s, Kit& kit, Core& c, const CreatureTuning& t);
 void BuildProgressPanels(platform::Scene& s, Kit& kit, Core& c);
+// Feeding: the food button, its menu of food slots, and the food store.
+void BuildFood(platform::Scene& s, Kit& kit, Core& c, const CreatureTuning& t);
 // The attack: the wall, the street behind it with its attackers, the gun, the alarm and the clock.
 void BuildAttack(platform::Scene& s, Kit& kit, Core& c, const CreatureTuning& t);
 // Wires what the attack reaches in the other areas, once they are built.
