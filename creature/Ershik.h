@@ -21,12 +21,16 @@ public:
     platform::AudioSource* audioSource = nullptr;
     platform::Animator* animator = nullptr;
     ZB_Wumple* zb_wumple = nullptr;
+    platform::GameObject* brush = nullptr;  // the part that wiggles and scrubs
 
     void ErshikStart();
     void ErshikStop();
 
     void Update() override;
     void Reflect(platform::Reflector& r) override;
+
+private:
+    float t_ = 0;
 };
 
 }  // namespace wumple

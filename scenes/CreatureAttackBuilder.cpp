@@ -331,6 +331,7 @@ struct AttackArea {
         start->levels = c.levels;
         start->zb_sleep = c.sleep;
         start->zb_tutorial = c.tutorial;
+        start->zb_gubka_drag_and_drop = c.sponge;
 
         c.disableButtons = owner->AddComponent<Attack_Disable_Buttons>();
         c.disableButtons->attack = &a;
@@ -364,6 +365,7 @@ void WireAttack(Core& c) {
     c.disableButtons->cloud = c.cloud;
     c.disableButtons->foodMenu = c.foodMenu;
     c.disableButtons->zb_foodButton = c.zbFoodButton;
+    c.disableButtons->zb_dush_upDown = c.showerArm;
 }
 
 }  // namespace wumple::creature_scene

@@ -221,6 +221,7 @@ void BuildCreatureScene(Scene& scene, const GameConfig& config) {
     BuildHud(scene, kit, core, tuning);
     BuildProgressPanels(scene, kit, core);
     BuildFood(scene, kit, core, tuning);
+    BuildCare(scene, kit, core, tuning);
     BuildAttack(scene, kit, core, tuning);
     Wire(scene, core);
     WireAttack(core);

@@ -48,6 +48,9 @@ class Attack_Disable_Buttons;
 class ZB_Store_Kitchen;
 class ZB_StoreOpenClose;
 class ZB_FoodButton;
+class ZB_Gubka_Drag_Drop;
+class ZB_Dush_UpDown;
+class Shpric;
 
 namespace creature_scene {
 
@@ -112,6 +115,12 @@ struct Core {
     ZB_Store_Kitchen* foodStore = nullptr;
     ZB_StoreOpenClose* storeOpenClose = nullptr;
 
+    // Washing and the hospital.
+    ZB_Gubka_Drag_Drop* sponge = nullptr;
+    ZB_Dush_UpDown* showerArm = nullptr;
+    platform::GameObject* washTools = nullptr;
+    Shpric* shpric = nullptr;
+
     platform::GameObject* room = nullptr;      // the room's furniture
     platform::GameObject* creature = nullptr;  // parent of the three level models
     platform::GameObject* canvas = nullptr;
@@ -129,6 +138,8 @@ void BuildHud(platform::Scene& s, Kit& kit, Core& c, const CreatureTuning& t);
 void BuildProgressPanels(platform::Scene& s, Kit& kit, Core& c);
 // Feeding: the food button, its menu of food slots, and the food store.
 void BuildFood(platform::Scene& s, Kit& kit, Core& c, const CreatureTuning& t);
+// Washing and the hospital: the sponge, the shower, the brush, the skins, the syringe.
+void BuildCare(platform::Scene& s, Kit& kit, Core& c, const CreatureTuning& t);
 // The attack: the wall, the street behind it with its attackers, the gun, the alarm and the clock.
 void BuildAttack(platform::Scene& s, Kit& kit, Core& c, const CreatureTuning& t);
 // Wires what the attack reaches in the other areas, once they are built.
