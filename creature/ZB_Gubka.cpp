@@ -1,5 +1,8 @@
 #include "creature/ZB_Gubka.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/scene/GameObject.h"
 
 #include "creature/ZB_Gubka_Drag_Drop.h"
@@ -11,24 +14,27 @@ namespace wumple {
 void ZB_Gubka::GubkaWash() {
     if (a) return;
     a = true;
-    spawn_ = StartSequence(Spawn());
+    StartSequence(Spawn());
 }
 
-void ZB_Gubka::GubkaStopWash() {
-    if (spawn_) StopSequence(spawn_);
-    spawn_ = 0;
-    a = false;
-}
+// No more are asked for; the one on its way still lands, so a sponge that pauses between
+// strokes (frames without a move are common on fast screens) still lathers.
+void ZB_Gubka::GubkaStopWash() {}
 
 platform::Sequence ZB_Gubka::Spawn() {
     co_await platform::Wait(kDelay);
     if (parentBubble && bubbleObj && zb_gubkaDragDrop && parentBubble->childCount() <= kMostBefore) {
         platform::GameObject* bubble = scene().Instantiate(*bubbleObj, parentBubble);
-        bubble->transform().SetPosition(zb_gubkaDragDrop->pointCollision);
+        // The contact lies inside the creature, where the sponge's reach ends (our contacts
+        // give a corner of the overlap): the bubble goes on its skin, just behind the sponge.
+        platform::Vec3 at = zb_gubkaDragDrop->gameObject()->transform().position();
+        at.z = std::max(zb_gubkaDragDrop->pointCollision.z, zb_gubkaDragDrop->ZOffset - kBehindSponge);
+        const float k = static_cast<float>(parentBubble->childCount());
+        at = at + platform::Vec3{0.05f * std::sin(k * 2.4f), 0.04f * std::cos(k * 1.7f), 0};
+        bubble->transform().SetPosition(at);
         bubble->SetActive(true);
         scene().Destroy(bubble, kLife);
     }
-    spawn_ = 0;
     a = false;
 }
 

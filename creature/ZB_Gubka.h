@@ -18,6 +18,7 @@ public:
     static constexpr float kDelay = 0.1f;
     static constexpr std::size_t kMostBefore = 10;  // a bubble is added while at most this many sit there
     static constexpr float kLife = 30;
+    static constexpr float kBehindSponge = 0.16f;
 
     ZB_Gubka_Drag_Drop* zb_gubkaDragDrop = nullptr;
     platform::GameObject* bubbleObj = nullptr;
@@ -27,12 +28,13 @@ public:
 
     void GubkaWash();
     void GubkaStopWash();
+    // Hidden mid-spawn: the next press starts afresh.
+    void OnDisable() override { a = false; }
 
     void Reflect(platform::Reflector& r) override;
 
 private:
     platform::Sequence Spawn();
-    platform::SequenceId spawn_ = 0;
 };
 
 }  // namespace wumple

@@ -62,7 +62,12 @@ void ZB_Gubka_Drag_Drop::OnCollisionEnter(const platform::Collision&) {
 void ZB_Gubka_Drag_Drop::OnCollisionStay(const platform::Collision& c) {
     if (!c.gameObject || !c.gameObject->CompareTag(kCreatureTag)) return;
     inCollider = true;
-    if (!c.contacts.empty()) pointCollision = c.contacts.back().point;
+    // The middle of the contact, so the lather follows the sponge rather than one corner.
+    if (!c.contacts.empty()) {
+        platform::Vec3 sum{};
+        for (const platform::ContactPoint& p : c.contacts) sum = sum + p.point;
+        pointCollision = sum * (1.0f / static_cast<float>(c.contacts.size()));
+    }
     if (!b && dragging_) {
         b = true;
         RubbingSound(true);
