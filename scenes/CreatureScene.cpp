@@ -223,6 +223,7 @@ void BuildCreatureScene(Scene& scene, const GameConfig& config) {
     BuildFood(scene, kit, core, tuning);
     BuildCare(scene, kit, core, tuning);
     BuildAttack(scene, kit, core, tuning);
+    BuildTutorial(scene, kit, core, tuning);
     Wire(scene, core);
     WireAttack(core);
 }

@@ -142,6 +142,9 @@ void BuildFood(platform::Scene& s, Kit& kit, Core& c, const CreatureTuning& t);
 void BuildCare(platform::Scene& s, Kit& kit, Core& c, const CreatureTuning& t);
 // The attack: the wall, the street behind it with its attackers, the gun, the alarm and the clock.
 void BuildAttack(platform::Scene& s, Kit& kit, Core& c, const CreatureTuning& t);
+// The tutorial's layer, marked areas and celebration, and the developer's test panel; last, so
+// that it draws over everything.
+void BuildTutorial(platform::Scene& s, Kit& kit, Core& c, const CreatureTuning& t);
 // Wires what the attack reaches in the other areas, once they are built.
 void WireAttack(Core& c);
 
