@@ -6,6 +6,7 @@
 #include "platform/runtime/Services.h"
 #include "platform/runtime/Time.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
 namespace wumple {
@@ -21,7 +22,7 @@ void TutorialCursor::Update() {
     if (animator->GetBool("DropFood")) {
         const float k = std::fmod(t_, 1.6f) / 1.6f;
         at = {k * 420, k * 260};
-        angle = 135;
+        angle = 45;
     } else if (animator->GetBool("Gubka")) {
         at = {-140 + 70 * std::sin(t_ * 5), 10 * std::cos(t_ * 10)};
         angle = 135;
@@ -41,7 +42,7 @@ void TutorialCursor::Update() {
         at = {0, -60 - nod};
     }
     rt->anchoredPosition = at;
-    arrow->transform().SetLocalEulerAngles({0, 0, angle});
+    if (auto* image = arrow->GetComponent<platform::Image>()) image->sprite = angle > 90 ? pointLeft : pointRight;
 }
 
 void TutorialCursor::Reflect(platform::Reflector& r) {

@@ -3,6 +3,7 @@
 // a food up to the creature ("DropFood"), rubs ("Gubka") or sprays ("Dush").
 #pragma once
 
+#include "platform/render/Texture.h"
 #include "platform/scene/Component.h"
 
 namespace wumple::platform {
@@ -16,6 +17,8 @@ class TutorialCursor : public platform::Component {
 public:
     platform::Animator* animator = nullptr;
     platform::GameObject* arrow = nullptr;  // the picture, moved inside this object
+    // Our UI draws no turned pictures: the arrow points left or right by its sprite.
+    platform::SpritePtr pointLeft, pointRight;
 
     void Update() override;
     void Reflect(platform::Reflector& r) override;

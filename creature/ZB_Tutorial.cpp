@@ -46,10 +46,13 @@ void ZB_Tutorial::SoundDone() {
 void ZB_Tutorial::UnmaskTarget(RectTransform* target) {
     if (!target) return;
     if (unmask) unmask->holeTarget = target;
-    if (!unmaskButton) return;
     // The invisible button lies exactly over the target, whatever parents either has.
-    auto* rt = unmaskButton->gameObject()->GetComponent<RectTransform>();
-    const platform::Canvas* canvas = target->canvas();
+    if (unmaskButton) PlaceOver(unmaskButton->gameObject(), target);
+}
+
+void ZB_Tutorial::PlaceOver(platform::GameObject* o, RectTransform* target) {
+    auto* rt = o ? o->GetComponent<RectTransform>() : nullptr;
+    const platform::Canvas* canvas = target ? target->canvas() : nullptr;
     if (!rt || !canvas) return;
     const float scale = canvas->Scale();
     const platform::Vec2 screen = canvas->ScreenSize();
@@ -77,8 +80,9 @@ void ZB_Tutorial::Wait(RectTransform* target, void (ZB_Tutorial::*handler)()) {
 void ZB_Tutorial::Mark(RectTransform* area, RectTransform* cursorOn) {
     if (unmask) unmask->holeTarget = area;
     if (unmaskButton) unmaskButton->gameObject()->SetActive(false);
-    if (cursor && cursorOn) {
-        cursor->SetParent(cursorOn->gameObject());
+    if (cursor && cursorOn && cursorAnchor) {
+        PlaceOver(cursorAnchor, cursorOn);
+        cursor->SetParent(cursorAnchor);
         if (auto* c = cursor->GetComponent<RectTransform>()) {
             c->anchorMin = c->anchorMax = {0.5f, 0.5f};
             c->anchoredPosition = {};
@@ -269,6 +273,7 @@ void ZB_Tutorial::Reflect(platform::Reflector& rf) {
     rf.Field("unmaskButton", unmaskButton);
     rf.Field("cursor", cursor);
     rf.Field("canvasTut", canvasTut);
+    rf.Field("cursorAnchor", cursorAnchor);
     rf.Field("foodButton", foodButton);
     rf.Field("foodMenuMask", foodMenuMask);
     rf.Field("foodMenuContent", foodMenuContent);

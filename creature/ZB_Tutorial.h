@@ -42,6 +42,9 @@ public:
     platform::Button* unmaskButton = nullptr;
     platform::GameObject* cursor = nullptr;  // its controller: "DropFood", "RightUp", "DownRight", "UpLeft", "Dush", "Gubka"
     platform::GameObject* canvasTut = nullptr;
+    // Where the cursor goes while a step marks an area: on the tutorial's layer over that
+    // area, so neither the dark nor a scrolling list's clip hides it.
+    platform::GameObject* cursorAnchor = nullptr;
     platform::RectTransform *foodButton = nullptr, *foodMenuMask = nullptr, *foodMenuContent = nullptr,
                             *shopButton = nullptr, *shopFoodButton = nullptr, *contentFood = nullptr,
                             *shopButtonNo = nullptr, *toiletButton = nullptr, *gubkaMask = nullptr, *dushMask = nullptr,
@@ -93,6 +96,7 @@ private:
     // Marks an area: the hole only, the pointer goes through to what is there.
     void Mark(platform::RectTransform* area, platform::RectTransform* cursorOn);
     void Press(platform::RectTransform* target);
+    void PlaceOver(platform::GameObject* o, platform::RectTransform* target);
     void Cursor(std::initializer_list<const char*> on, std::initializer_list<const char*> off);
     bool Once(bool& latch);
     platform::Sequence EndCorut();

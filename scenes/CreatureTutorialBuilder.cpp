@@ -72,8 +72,12 @@ struct TutorialArea {
         auto* moves = cursor->AddComponent<TutorialCursor>();
         moves->animator = anim;
         moves->arrow = arrow;
+        moves->pointLeft = kit.icons->Get("arrow_left");
+        moves->pointRight = kit.icons->Get("arrow_right");
         tut.cursor = cursor;
         tut.canvasTut = layer;
+        tut.cursorAnchor = s.CreateObject("CursorAnchor", layer);
+        Place(tut.cursorAnchor, {0.5f, 0.5f}, {0, 0}, {10, 10});
     }
 
     void Targets(ZB_Tutorial& tut) {
