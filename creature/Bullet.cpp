@@ -5,6 +5,7 @@
 #include "creature/CameraMan.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Services.h"
 #include "platform/runtime/Time.h"
 #include "platform/scene/Scene.h"
@@ -12,6 +13,13 @@
 namespace wumple {
 
 void Bullet::OnEnable() { last_ = gameObject()->transform().position(); }
+
+void Bullet::Update() {
+    auto* body = gameObject()->GetComponent<platform::Rigidbody>();
+    if (!body || !body->isKinematic) return;
+    platform::Transform& t = gameObject()->transform();
+    t.SetPosition(t.position() + body->velocity * static_cast<float>(services().time->deltaTime));
+}
 
 void Bullet::LateUpdate() {
     if (gone_) return;

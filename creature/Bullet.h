@@ -17,6 +17,8 @@ public:
 
     // From where it is made: its first flight may come before its first frame.
     void OnEnable() override;
+    // A kinematic shot keeps the velocity its impulse gave it.
+    void Update() override;
     void LateUpdate() override;
     void Reflect(platform::Reflector& r) override;
 

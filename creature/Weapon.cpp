@@ -39,8 +39,12 @@ void Weapon::Shoot(platform::Vec2 screen) {
     bullet->transform().localPosition = {};
     bullet->SetActive(true);
     const platform::Vec3 muzzle = spawnBullet->transform().position();
-    if (auto* body = bullet->GetComponent<platform::Rigidbody>())
+    if (auto* body = bullet->GetComponent<platform::Rigidbody>()) {
         body->AddForce((target - muzzle) * shootForce, platform::ForceMode::Impulse);
+        // From here on it flies by itself (Bullet): a body this fast would give every body in
+        // the room the world's most substeps each frame, and its sweep is its contact test.
+        body->isKinematic = true;
+    }
 }
 
 void Weapon::Reflect(platform::Reflector& r) {
