@@ -25,9 +25,9 @@ void ZB_Store_Kitchen::LoadKeys() {
 
 void ZB_Store_Kitchen::SaveForLeave() {
     for (Products& p : products)
-        if (p.foodButton) p.foodButton->SavePrefs();
+        if (p.foodButton) p.foodButton->WritePrefs();
     for (Products& p : productsExperience)
-        if (p.foodButton) p.foodButton->SavePrefs();
+        if (p.foodButton) p.foodButton->WritePrefs();
 }
 
 void ZB_Store_Kitchen::Start() {

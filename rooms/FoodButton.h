@@ -32,6 +32,8 @@ public:
 
     std::string Key() const;
     void SavePrefs();
+    // The same without the flush, for a save of many components that flushes once.
+    void WritePrefs();
     // The reactions 2.5 s after a meal. In the creature mode they run on the levels object,
     // which is always there, so a menu closed mid-meal still ends the meal.
     void ActionAfterFood();
