@@ -76,11 +76,13 @@ void Shpric::Refuse() {
 // The fee as a count-down of its own over a second, never below 0.
 platform::Sequence Shpric::FeeCorut(int fee) {
     CountUp count(-fee, 1.0f);
-    while (!count.done()) {
-        const int step = count.Step(static_cast<float>(services().time->deltaTime));
-        if (sc_scoreCoinMain) sc_scoreCoinMain->scoreMainInt = std::max(0, sc_scoreCoinMain->scoreMainInt + step);
-        if (!count.done()) co_await platform::NextFrame();
-    }
+    while (!FeeStep(count)) co_await platform::NextFrame();
+}
+
+bool Shpric::FeeStep(CountUp& count) {
+    const int step = count.Step(static_cast<float>(services().time->deltaTime));
+    if (sc_scoreCoinMain) sc_scoreCoinMain->scoreMainInt = std::max(0, sc_scoreCoinMain->scoreMainInt + step);
+    return count.done();
 }
 
 void Shpric::Update() {

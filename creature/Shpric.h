@@ -21,6 +21,7 @@ class ZB_Development;
 class Attack;
 class Levels;
 class ZB_GetExperience;
+class CountUp;
 
 class Shpric : public platform::Component {
     WUMPLE_COMPONENT(Shpric)
@@ -58,6 +59,9 @@ public:
 private:
     platform::Sequence HospitalCorut();
     platform::Sequence FeeCorut(int fee);
+    // One frame of the fee (kept out of the coroutine: the web compiler's coroutine pass
+    // crashed on it inlined); true when it is all taken.
+    [[gnu::noinline]] bool FeeStep(CountUp& count);
     [[gnu::noinline]] bool CureStart();
     [[gnu::noinline]] void CureDone();
     [[gnu::noinline]] void Refuse();

@@ -5,7 +5,11 @@
 
 #include "content/models/ModelBuilder.h"
 #include "content/textures/TexturePatterns.h"
+#include "creature/Brain.h"
 #include "creature/Ershik.h"
+#include "creature/GL_Electricy.h"
+#include "creature/WallDoor.h"
+#include "rooms/TapArea.h"
 #include "creature/Levels.h"
 #include "creature/MuhaParticle.h"
 #include "creature/Shpric.h"
@@ -278,7 +282,58 @@ struct CareArea {
         c.shpric = shpric;
     }
 
+    // The room's extras: a brain in a jar on the shelf, a sliding hatch in the left wall, and the
+    // sparks of the glitching creature in a fight.
+    void Extras() {
+        content::MeshFactory& m = kit.meshes;
+        GameObject* shelf = s.Find("Room/Shelf");
+        GameObject* jar = s.CreateObject("BrainJar", shelf ? shelf : c.room);
+        jar->transform().localPosition = {0.5f, 0.02f, 0.02f};
+        auto glass = Mat("cr_jar", Color(0.85f, 0.95f, 1, 0.45f), 0.8f);
+        glass->transparent = true;
+        GameObject* brainObj = Shape(s, "Brain", jar, m.Sphere(0.07f, 16, 10), Mat("cr_brain", Color::Hex(0xff9fb8), 0.4f),
+                                     {0, 0.09f, 0}, {1.2f, 0.9f, 1});
+        Shape(s, "Jar", jar, m.Cylinder(0.1f, 0.22f, 20), glass, {0, 0.11f, 0});
+        auto* brain = jar->AddComponent<Brain>();
+        auto* anim = jar->AddComponent<Animator>();
+        anim->AddState({"Idle", 1.0f, true, ""});
+        anim->AddParameter("Pick");
+        anim->AddState({"Pick", 0.8f, false, "Pick"});
+        brain->animator = anim;
+        brain->pickAnim = anim->ClipLength("Pick");
+        brain->room_Sounds = c.roomSounds;
+        brain->body = brainObj;
+        jar->AddComponent<BoxCollider>()->size = {0.22f, 0.24f, 0.22f};
+        jar->GetComponent<BoxCollider>()->center = {0, 0.11f, 0};
+        jar->AddComponent<TapArea>()->onTap = [brain] { brain->Pick(); };
+
+        GameObject* frame = s.CreateObject("WallDoor", c.room);
+        frame->transform().localPosition = {-kHalfWidth + 0.01f, 0, 0.9f};
+        frame->transform().localRotation = Quat::Euler(0, 90, 0);
+        Shape(s, "Frame", frame, m.Box({0.9f, 1.5f, 0.02f}, 0.0f, 1), Mat("cr_door_frame", Color::Hex(0x5a6f86), 0.2f),
+              {0, 0.75f, 0});
+        GameObject* door = Shape(s, "Door", frame, m.Box({0.84f, 1.44f, 0.05f}, 0.02f, 2),
+                                 Mat("cr_door", Color::Hex(0xf2a58e), 0.3f), {0, 0.75f, 0.03f});
+        Shape(s, "Knob", door, m.Sphere(0.035f, 10, 8), Mat("cr_door_knob", Color::Hex(0xf0c35a), 0.5f), {0.3f, 0, 0.04f});
+        auto* hatch = frame->AddComponent<WallDoor>();
+        hatch->door = door;
+        hatch->closePos = {0, 0.75f, 0.03f};
+        hatch->openPos = {0.8f, 0.75f, 0.03f};
+        hatch->room_sounds = c.roomSounds;
+        door->AddComponent<BoxCollider>()->size = {0.84f, 1.44f, 0.1f};
+        door->AddComponent<TapArea>()->onTap = [hatch] { hatch->ClickDoor(); };
+
+        Levels& l = *c.levels;
+        auto* sparks = l.glitch_toilet->AddComponent<GL_Electricy>();
+        ParticleEffect* fx = Fx(s, l.glitch_toilet, "Electricy", {0, 0.9f, 0}, Color::Hex(0x9ff4ff), 40, 0.04f, 1.6f, 120, true);
+        fx->lifetime = 0.3f;
+        sparks->electricyParticle = fx;
+        sparks->animator = l.animator_lev2;
+        sparks->levels = c.levels;
+    }
+
     void Build() {
+        Extras();
         tools = s.CreateObject("WashTools", c.room);
         Creatures();
         Sponge();
