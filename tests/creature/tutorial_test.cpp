@@ -174,3 +174,26 @@ TEST(CreatureTutorial, ARestartHalfWayRunsTheNewGameAgain) {
 
 }  // namespace
 }  // namespace wumple::testing
+
+namespace wumple::testing {
+namespace {
+
+// The test panel and its button are the developer's only.
+TEST(CreatureTutorial, TheTestPanelIsForTheDeveloperOnly) {
+    for (bool dev : {false, true}) {
+        CreatureGame g;
+        g.devMode = dev;
+        g.StartFreePlay();
+        g.Frames(1);
+        EXPECT_EQ(g.scene().Find("Canvas/TestButton")->activeSelf(), dev) << dev;
+        EXPECT_FALSE(g.scene().Find("Canvas/TestIcons")->activeSelf());
+        if (!dev) continue;
+        g.scene().Find("Canvas/TestButton")->GetComponent<Button>()->Click();
+        EXPECT_TRUE(g.scene().Find("Canvas/TestIcons")->activeSelf());
+        g.scene().Find("Canvas/TestIcons/Attack")->GetComponent<Button>()->Click();
+        EXPECT_TRUE(g.Get<Attack>().isAttack);
+    }
+}
+
+}  // namespace
+}  // namespace wumple::testing
