@@ -173,7 +173,7 @@ GameObject* CardPanel(Scene& s, Kit& kit, const std::string& name, GameObject* p
 Button* TextButton(Scene& s, Kit& kit, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 pos,
                    const std::string& caption, Color color, std::function<void()> onClick) {
     GameObject* o = UiImage(s, name, parent, anchor, pos, {220, 76}, color);
-    o->GetComponent<Image>()->sprite = kit.icons->Get("button_wide");
+    o->GetComponent<Image>()->sprite = kit.icons->Get("button_wide_plain");
     Text* t = UiText(s, "Label", o, {0.5f, 0.5f}, {0, 0}, {200, 70}, caption, 32);
     t->color = Color::White();
     t->bold = true;
