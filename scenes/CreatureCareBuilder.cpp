@@ -42,8 +42,8 @@ using main_scene::UiIcon;
 
 namespace {
 
-constexpr Vec3 kArmUp{0.95f, 2.55f, 0.45f};
-constexpr Vec3 kArmDown{0.45f, 2.0f, 0.5f};
+constexpr Vec3 kArmUp{0.95f, 3.0f, 0.45f};
+constexpr Vec3 kArmDown{0.42f, 1.62f, 0.55f};
 
 MaterialPtr Mat(const std::string& name, Color c, float rim = 0.3f) {
     return content::ModelBuilder::MakeMaterial(name, c, Shading::Lit, rim);
