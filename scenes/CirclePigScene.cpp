@@ -190,7 +190,7 @@ GameObject* FlyModel(Scene& s, Kit& kit) {
     ModelBuilder b(s, kit.meshes);
     GameObject* fly = s.CreateObject("MuhaObj");
     // Its back towards the camera: the fly's own "up" points into the screen.
-    GameObject* model = b.AddGroup(fly, "Model", {}, Quat::Euler(0, 0, 180), {1.3f, 1.3f, 1.3f});
+    GameObject* model = b.AddGroup(fly, "Model", {}, Quat::Euler(0, 0, 180), {1.9f, 1.9f, 1.9f});
     GameObject* body = b.AddPart(model, "Body", kit.meshes.Ellipsoid({0.1f, 0.09f, 0.15f}), Toon("FlyBody", 0x3b3a4a, 0.5f));
     b.AddPart(body, "Head", kit.meshes.Sphere(0.075f), Toon("FlyHead", 0x2c2b38, 0.5f), {0, 0.01f, 0.15f});
     auto eye = Toon("FlyEye", 0xe23b3b, 0.6f);
@@ -222,9 +222,10 @@ void Fly(Scene& s, Kit& kit, Parts& p, const CirclePigTuning& t) {
     m.offset = {0.5f, 1, 0};
     m.offsetScale = t.flyOffsetScale;
     // Off screen round the ring: up left, up right, then down, and so on.
-    const Vec3 away[] = {{-14, 7, kBubbleDepth}, {14, 7.5f, kBubbleDepth}, {0, -10, kBubbleDepth},
-                         {-14, -6, kBubbleDepth}, {14, -6.5f, kBubbleDepth}, {-7, 10, kBubbleDepth},
-                         {7, 10, kBubbleDepth}, {0, 10.5f, kBubbleDepth}};
+    // Just past the screen's edges, so it is soon back.
+    const Vec3 away[] = {{-11.5f, 5, kBubbleDepth}, {11.5f, 5.5f, kBubbleDepth}, {0, -7, kBubbleDepth},
+                         {-11.5f, -4, kBubbleDepth}, {11.5f, -4.5f, kBubbleDepth}, {-6, 7, kBubbleDepth},
+                         {6, 7, kBubbleDepth}, {0, 7.5f, kBubbleDepth}};
     for (int i = 0; i < t.awayPoints; ++i) {
         GameObject* point = s.CreateObject("GoAwayPos" + std::to_string(i), o);
         point->transform().localPosition = away[i % 8];
