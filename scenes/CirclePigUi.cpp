@@ -39,7 +39,7 @@ void TapArea(Scene& s, Kit& kit, GameObject* canvas, Parts& p) {
 void Panels(Scene& s, Kit& kit, GameObject* canvas, Parts& p) {
     CP_FinishGame* f = p.finish;
     GameObject* win = CoverPanel(s, kit, canvas, "YouWin", "All donuts eaten!", "Coins won:", kGreen);
-    Text* total = UiText(s, "ScoreTextWin", win->Find("Card"), {0.5f, 0.5f}, {0, 10}, {300, 80}, "0", 64);
+    Text* total = UiText(s, "ScoreTextWin", win->Find("Card"), {0.5f, 0.5f}, {0, -42}, {300, 80}, "0", 64);
     total->alignH = TextAlignH::Center;
     total->alignV = TextAlignV::Middle;
     total->color = kInk;
