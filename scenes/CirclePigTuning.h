@@ -11,7 +11,7 @@ struct Reader;
 }
 
 struct CirclePigTuning {
-    static constexpr int kMinBubbles = 9, kMaxBubbles = 16;
+    static constexpr int kMinBubbles = 9, kMaxBubbles = 12;  // twelve fill the ring
     static constexpr int kMinAwayPoints = 2, kMaxAwayPoints = 8;
 
     int bubbles = 0, awayPoints = 0;

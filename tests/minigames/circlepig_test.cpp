@@ -115,7 +115,7 @@ TEST(CirclePig, TheMenusThirdEntryLaunchesItAndEveryValueIsChecked) {
         const char* to;
         const char* message;
     } cases[] = {
-        {"bubbles = 12 ", "bubbles = 8 ", "cp.bubbles must be from 9 to 16, got 8"},
+        {"bubbles = 12 ", "bubbles = 8 ", "cp.bubbles must be from 9 to 12, got 8"},
         {"awayPoints = 3 ", "awayPoints = 1 ", "cp.awayPoints must be from 2 to 8, got 1"},
         {"jumpSpeed = 4.5 ", "jumpSpeed = 0 ", "cp.jumpSpeed must be above 0"},
         {"flySpeed = 3.0 ", "flySpeed = 0 ", "cp.flySpeed must be above 0"},
