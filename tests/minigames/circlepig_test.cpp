@@ -118,7 +118,7 @@ TEST(CirclePig, TheMenusThirdEntryLaunchesItAndEveryValueIsChecked) {
         {"bubbles = 12 ", "bubbles = 8 ", "cp.bubbles must be from 9 to 12, got 8"},
         {"awayPoints = 3 ", "awayPoints = 1 ", "cp.awayPoints must be from 2 to 8, got 1"},
         {"jumpSpeed = 4.5 ", "jumpSpeed = 0 ", "cp.jumpSpeed must be above 0"},
-        {"flySpeed = 3.0 ", "flySpeed = 0 ", "cp.flySpeed must be above 0"},
+        {"flySpeed = 4.0 ", "flySpeed = 0 ", "cp.flySpeed must be above 0"},
         {"addScoreEat = 5 ", "addScoreEat = 0 ", "cp.addScoreEat must be from 1 to 1000, got 0"},
         {"minusScoreMuha = 10 ", "minusScoreMuha = -1 ", "cp.minusScoreMuha must be from 0"},
     };
