@@ -3,6 +3,7 @@
 #include "platform/data/DataFile.h"
 #include "platform/prefs/SqlitePrefsStore.h"
 #include "platform/scene/SceneManager.h"
+#include "scenes/AngryPigGiftsScene.h"
 #include "scenes/CreatureScene.h"
 #include "scenes/DemoScene.h"
 #include "scenes/MainScene.h"
@@ -42,6 +43,7 @@ bool LoadGameConfig(const std::string& tuningFile, GameConfig& config, std::stri
 void RegisterScenes(platform::SceneManager& scenes, const GameConfig& config) {
     scenes.Register("Wumple", [config](platform::Scene& scene) { BuildMainScene(scene, config); });
     scenes.Register("Demo", BuildDemoScene);
+    scenes.Register("AngryPigGifts", [config](platform::Scene& scene) { apg_scene::BuildAngryPigGiftsScene(scene, config); });
     scenes.Register(kCreatureScene, [config](platform::Scene& scene) { BuildCreatureScene(scene, config); });
 }
 

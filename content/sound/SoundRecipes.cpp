@@ -700,6 +700,17 @@ std::vector<SoundRecipe> HouseRecipes() {
                             {0.001f, 0.012f, 0, 0.015f}, 0.3f);
              }
          }},
+        // The gift-catching game: a heart caught, a clock caught, a food landing in the grass.
+        {"apgHeart", 0, 0.6f, [](Synth& s) { Arp(s, 0, {72, 76, 79, 84}, 0.07f, Bell(0.35f, 0.4f)); }},
+        {"apgClock", 0, 0.6f, [](Synth& s) {
+             Click(s, 0, 0.5f, 2200);
+             Click(s, 0.14f, 0.45f, 1500);
+             Ping(s, 0.3f, Hz(88), 0.35f);
+         }},
+        {"apgSplat", 0, 0.5f, [](Synth& s) {
+             NoiseBurst(s, 0, 0.18f, F::LowPass, 1400, 250, 0.6f, {0.002f, 0.06f, 0.3f, 0.08f});
+             Bloop(s, 0.02f, 180, 0.3f, 0.08f);
+         }},
         {"bomb", 0, 0.9f, [](Synth& s) {
              NoiseBurst(s, 0, 1.1f, F::LowPass, 2500, 80, 0.8f, {0.002f, 0.5f, 0.3f, 0.5f});
              Note thump = Tone(W::Sine, 0, 0.5f, 70, 0.9f, {0.002f, 0.4f, 0.3f, 0.3f});

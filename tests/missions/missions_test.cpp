@@ -334,10 +334,14 @@ TEST(MissionCatalogue, TheShippedMissionsReadAndEachMistakeIsNamedByItsLine) {
     ASSERT_TRUE(shipped) << error;
     auto read = ReadMissionCatalogue(*shipped, kShippedMissionsName, store, error);
     ASSERT_TRUE(read) << error;
+    int apgWins = 0;
     for (const MissionData& m : read->missions) {
-        for (G g : {G::Hp, G::Apg, G::Cp}) EXPECT_EQ(m.targets[std::size_t(g)], 0) << "no mini-game yet";
+        // Only the games in the build are asked for.
+        for (G g : {G::Hp, G::Cp}) EXPECT_EQ(m.targets[std::size_t(g)], 0) << "not in the game yet";
+        apgWins += m.targets[std::size_t(G::Apg)];
         EXPECT_GT(m.rewardCoins, 0);
     }
+    EXPECT_GT(apgWins, 0) << "the gift-catching game has a mission";
     std::string all;
     for (int k = 0; k < 23; ++k) all += "[[missions]]\nrewardCoins = 5\n";
     struct Case {
