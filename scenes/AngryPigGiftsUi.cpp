@@ -18,7 +18,6 @@ namespace wumple::apg_scene {
 using namespace platform;
 using namespace minigame_scene;
 using main_scene::kInk;
-using main_scene::UiText;
 
 namespace {
 
@@ -27,24 +26,19 @@ constexpr Color kPink = Color::Hex(0xff7fa6);
 constexpr Color kBlue = Color::Hex(0x6aa8e8);
 
 Text* Big(Scene& s, GameObject* panel, const std::string& name, Vec2 pos) {
-    Text* t = UiText(s, name, panel->Find("Card"), {0.5f, 0.5f}, pos, {300, 80}, "0", 64);
-    t->alignH = TextAlignH::Center;
-    t->alignV = TextAlignV::Middle;
-    t->color = kInk;
-    t->bold = true;
-    return t;
+    return Label(s, name, panel->Find("Card"), {0.5f, 0.5f}, pos, {300, 80}, "0", 64, kInk);
 }
 
 void Panels(Scene& s, Kit& kit, GameObject* canvas, Parts& p) {
     APG_FinishGame* f = p.finish;
     GameObject* win = CoverPanel(s, kit, canvas, "YouWin", "Time's up!", "Coins caught:", kGreen);
-    p.score->scoreTextWin = Big(s, win, "ScoreTextWin", {0, 10});
+    p.score->scoreTextWin = Big(s, win, "ScoreTextWin", {0, -40});
     PanelButton(s, kit, win, "Claim", "Claim", -1, kGreen, [f] { f->ClaimCoins(); });
     PanelButton(s, kit, win, "PlayAgain", "Play again", 1, kBlue, [f] { f->PlayAgain(); });
     f->YouWin = win;
 
     GameObject* lose = CoverPanel(s, kit, canvas, "YouLoseObj", "Out of hearts!",
-                                  "The bombs got you. Try again, or go home with nothing.", kPink);
+                                  "The bombs got you.\nTry again, or go home with nothing.", kPink);
     PanelButton(s, kit, lose, "TryAgain", "Try again", -1, kGreen, [f] { f->RestartLoseGame(); });
     PanelButton(s, kit, lose, "Home", "Home", 1, kBlue, [f] { f->Exit(); });
     f->YouLoseObj = lose;
