@@ -264,4 +264,19 @@ TEST(AngryPigGifts, AClaimedWinIsPaidOnceAtHome) {
     EXPECT_EQ(g.Get<ScoreCoinsMain>().scoreMainInt, 135);
 }
 
+// A result from a damaged save: a score below 0 carries nothing, a flag other than 1 is no result.
+TEST(AngryPigGifts, ADamagedCarriedResultCarriesNothing) {
+    struct Case {
+        int flag, score, carried, flagAfter;
+    } cases[] = {{1, -5, 0, 0}, {2, 40, 0, 2}, {1, 40, 40, 0}};
+    for (const Case& c : cases) {
+        ApgGame g;
+        g.prefs->SetInt("APG_isFinishGame", c.flag);
+        g.prefs->SetInt("APG_Score", c.score);
+        g.StartQuiet();
+        EXPECT_EQ(g.score(), c.carried) << c.flag << " " << c.score;
+        EXPECT_EQ(g.prefs->GetInt("APG_isFinishGame"), c.flagAfter);
+    }
+}
+
 }  // namespace
