@@ -43,12 +43,18 @@ bool CanvasPointOf(Scene& s, Vec3 world, Vec2& out) {
     return true;
 }
 
-// Stage 2 is a piglet; each stage after it is a little bigger and a little less round.
+namespace {
+float Grown(int stage) { return std::clamp(float(stage - 2) / float(kStageCount - 3), 0.0f, 1.0f); }
+}  // namespace
+
+// Stage 2 is a piglet; each stage after it is a little bigger and a little less round, but stays
+// plump: the legs lengthen only a little and the body fills out with them.
 GameObject* BuildStagePig(content::ModelBuilder& b, GameObject* parent, int stage, const std::string& name) {
-    const float grown = float(stage - 2) / float(kStageCount - 3);  // 0 at stage 2, 1 at the last
+    const float grown = Grown(stage);
     content::PigModel pig;
-    pig.headSize = 1.15f - 0.2f * grown;
-    pig.legLength = 0.7f + 0.4f * grown;
+    pig.headSize = 1.15f - 0.15f * grown;
+    pig.bodySize = 1.0f + 0.1f * grown;
+    pig.legLength = 0.7f + 0.15f * grown;
     pig.earDroop = 0.7f - 0.4f * grown;
     pig.spots = stage >= 8;
     GameObject* root = pig.Build(b, parent, name);
@@ -57,6 +63,7 @@ GameObject* BuildStagePig(content::ModelBuilder& b, GameObject* parent, int stag
     return root;
 }
 
+float BasketWidth(int stage) { return stage < 2 ? 0.9f : 0.8f + 0.5f * Grown(stage); }
 
 GameObject* MainCamera(Scene& s, Vec3 pos, Vec3 target, float fieldOfView) {
     GameObject* cam = s.CreateObject("Main Camera");

@@ -123,6 +123,8 @@ platform::GameObject* MainCamera(platform::Scene& s, platform::Vec3 pos, platfor
 // The pig of a growing stage (2 .. the last), as the scene and the album's pictures show it.
 platform::GameObject* BuildStagePig(content::ModelBuilder& b, platform::GameObject* parent, int stage,
                                     const std::string& name);
+// How wide the pet's basket is at a stage (1 = as built), so the stage's pig fits on it.
+float BasketWidth(int stage);
 
 platform::GameObject* Shape(platform::Scene& s, const std::string& name, platform::GameObject* parent,
                             const platform::MeshPtr& mesh, platform::MaterialPtr mat, platform::Vec3 pos,
