@@ -10,6 +10,7 @@
 #include "minigames/MiniGameDropDown.h"
 #include "minigames/apg/APG_General.h"
 #include "minigames/apg/APG_Timer.h"
+#include "platform/runtime/Random.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "SceneBench.h"
@@ -34,7 +35,9 @@ int LiveObjects(const Scene& s) {
 // A game that goes on: the clock never runs out and no bombs fall, so no panel stops it; with
 // `onThePet` every drop falls on the pet, so coins are always flying.
 void EndlessGame(bench::SceneGame& g, bool onThePet) {
+    static Random random;  // the game's drops are random; the harness has no generator of its own
     g.Start();
+    g.services.random = &random;
     Scene& s = *g.engine->scene();
     s.FindComponent<APG_Timer>()->gameTime = 1e9f;
     auto& general = *s.FindComponent<APG_General>();
