@@ -1,6 +1,6 @@
 #include "minigames/apg/APG_Player.h"
 
-#include <charconv>
+#include <sstream>
 
 #include "minigames/apg/APG_FinishGame.h"
 #include "minigames/apg/APG_GameSound.h"
@@ -17,9 +17,9 @@
 namespace wumple {
 
 std::string APG_Player::ClockCaption(float seconds) {
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, seconds);  // shortest form: 5, 2.5
-    return "+ " + std::string(buf, ec == std::errc{} ? end : buf) + " sec";
+    std::ostringstream s;
+    s << seconds;  // the short form: 5, 2.5
+    return "+ " + s.str() + " sec";
 }
 
 int APG_Player::AfterBomb(int score, int damage) {
