@@ -6,6 +6,7 @@
 #include "scenes/AngryPigGiftsScene.h"
 #include "scenes/CreatureScene.h"
 #include "scenes/DemoScene.h"
+#include "scenes/EndGameScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/StoreBuilder.h"
 
@@ -44,6 +45,7 @@ void RegisterScenes(platform::SceneManager& scenes, const GameConfig& config) {
     scenes.Register("Wumple", [config](platform::Scene& scene) { BuildMainScene(scene, config); });
     scenes.Register("Demo", BuildDemoScene);
     scenes.Register("AngryPigGifts", [config](platform::Scene& scene) { apg_scene::BuildAngryPigGiftsScene(scene, config); });
+    scenes.Register(kEndGameScene, [config](platform::Scene& scene) { BuildEndGameScene(scene, config); });
     scenes.Register(kCreatureScene, [config](platform::Scene& scene) { BuildCreatureScene(scene, config); });
 }
 
