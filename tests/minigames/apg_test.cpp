@@ -150,7 +150,7 @@ TEST(AngryPigGifts, FoodScoresAtOnceAndItsCoinsFlyOneAfterTheOther) {
     apple->transform().SetPosition({3, 1, 0});
     g.Seconds(2);
     EXPECT_EQ(g.score(), 3);
-    EXPECT_TRUE(apple->isDestroyed() || !g.scene().Find("Apple(Clone)"));
+    EXPECT_EQ(g.scene().FindAll("Apple").size(), 1u) << "it is gone: only the template is left";
 }
 
 TEST(AngryPigGifts, ASidewaysDragMovesThePetWithinItsLimitsAndAPanelStopsIt) {
