@@ -4,6 +4,7 @@
 #include "platform/prefs/SqlitePrefsStore.h"
 #include "platform/scene/SceneManager.h"
 #include "scenes/AngryPigGiftsScene.h"
+#include "scenes/CirclePigScene.h"
 #include "scenes/CreatureScene.h"
 #include "scenes/DemoScene.h"
 #include "scenes/EndGameScene.h"
@@ -46,6 +47,7 @@ void RegisterScenes(platform::SceneManager& scenes, const GameConfig& config) {
     scenes.Register("Demo", BuildDemoScene);
     scenes.Register("AngryPigGifts", [config](platform::Scene& scene) { apg_scene::BuildAngryPigGiftsScene(scene, config); });
     scenes.Register(kEndGameScene, [config](platform::Scene& scene) { BuildEndGameScene(scene, config); });
+    scenes.Register("CirclePig", [config](platform::Scene& scene) { cp_scene::BuildCirclePigScene(scene, config); });
     scenes.Register(kCreatureScene, [config](platform::Scene& scene) { BuildCreatureScene(scene, config); });
 }
 
