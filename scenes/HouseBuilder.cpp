@@ -44,6 +44,7 @@ void House::BuildPetThings() {
     Ball(duck, "Body", {0.08f, 0.06f, 0.07f}, yellow, {0, 0.05f, 0});
     Ball(duck, "Head", {0.045f, 0.045f, 0.045f}, yellow, {0, 0.12f, 0.04f});
     Part(duck, "Beak", m.Cone(0.02f, 0.04f), Mat("beak", Hex(0xf59a4a), 0.3f), {0, 0.115f, 0.09f}, {90, 0, 0});
+    DuckToy(duck);
     list.push_back(duck);
     // 2: the ball on the living-room rug.
     GameObject* ball = Part(parts.livingRoom, "ToyBall", m.Sphere(0.12f), Mat("toy_ball", Color::White(), 0.35f,

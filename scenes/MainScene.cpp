@@ -484,7 +484,7 @@ void BuildMainScene(Scene& scene, const GameConfig& config) {
     BuildGift(scene, kit, core);
     HouseParts house = BuildHouse(scene, kit.meshes, kit.sounds, *kit.icons,
                {core.agePlayer, core.wumple, core.bedroom, core.amounts, core.tutorial, core.agePlayer->tutorialObject,
-                core.menus, core.gameSound, core.music, core.emotions, core.canvas, &catalogue});
+                core.menus, core.gameSound, core.music, core.emotions, core.canvas, &catalogue, &tuning, kit.icons.get()});
     BuildRewardMenuProgress(scene, kit, core, house.ageRewardPanel);
     BuildRewards(scene, kit, core, house, tuning, config.ads);
     BuildAlbum(scene, assets, core, house, tuning, config.ads);

@@ -25,13 +25,30 @@ std::vector<std::string> AmountNames() {
     return names;
 }
 
+bool ReadToys(Reader& rd, const toml::table& root, MainTuning& t) {
+    const toml::table* toys = rd.Section(root, "toys");
+    if (!toys || !rd.OnlyKnown(*toys, "toys", {"Utka", "PlantMuha", "TeddyPig"})) return false;
+    const toml::table* duck = rd.Section(*toys, "Utka", "toys.Utka");
+    if (!duck || !rd.OnlyKnown(*duck, "toys.Utka", {"coinCount", "waitTime"}) ||
+        !rd.Int(*duck, "toys.Utka", "coinCount", 0, 1000, t.utkaCoinCount) ||
+        !rd.Float(*duck, "toys.Utka", "waitTime", 0, true, 86400, false, "seconds", t.utkaWaitTime))
+        return false;
+    const toml::table* plant = rd.Section(*toys, "PlantMuha", "toys.PlantMuha");
+    if (!plant || !rd.OnlyKnown(*plant, "toys.PlantMuha", {"coinCount"}) ||
+        !rd.Int(*plant, "toys.PlantMuha", "coinCount", 0, 1000, t.plantCoinCount))
+        return false;
+    const toml::table* teddy = rd.Section(*toys, "TeddyPig", "toys.TeddyPig");
+    return teddy && rd.OnlyKnown(*teddy, "toys.TeddyPig", {"countCoin"}) &&
+           rd.Int(*teddy, "toys.TeddyPig", "countCoin", 0, 1000, t.teddyCountCoin);
+}
+
 }  // namespace
 
 std::optional<MainTuning> ReadMainTuning(const toml::table& root, const std::string& source, std::string& error) {
     Reader rd{source, error};
     MainTuning t;
     // [creature] belongs to the creature mode (scenes/CreatureTuning.cpp).
-    if (!rd.OnlyKnown(root, "", {"needs", "age", "amounts", "toilet", "touch", "hospital", "bedroom", "rewards", "missions", "creature"}))
+    if (!rd.OnlyKnown(root, "", {"needs", "age", "amounts", "toilet", "touch", "hospital", "bedroom", "rewards", "missions", "toys", "creature"}))
         return std::nullopt;
 
     const toml::table* needs = rd.Section(root, "needs");
@@ -107,6 +124,7 @@ std::optional<MainTuning> ReadMainTuning(const toml::table& root, const std::str
         !rd.Float(*missions, "missions", "needMissCloudTime", 0, false, kMaxMinutes * 60, false, "seconds",
                   t.needMissCloudTime))
         return std::nullopt;
+    if (!ReadToys(rd, root, t)) return std::nullopt;
     const toml::table* rewards = rd.Section(root, "rewards");
     if (!rewards) return std::nullopt;
     if (!rd.OnlyKnown(*rewards, "rewards", {"wardrobe", "album"}) ||

@@ -38,6 +38,13 @@ struct MainTuning {
     float timeInHospital = 0;
     // [missions]: seconds of play the missions' timer counts to.
     float needMissCloudTime = 0;
+    // [toys.*]: the coin toys. A series of the duck gives coinCount + 1 coins, then it rests
+    // waitTime seconds; the plant snaps coinCount + 1 coins, then lets its fly out; the teddy
+    // gives countCoin coins between its own dances.
+    int utkaCoinCount = 0;
+    float utkaWaitTime = 0;
+    int plantCoinCount = 0;
+    int teddyCountCoin = 0;
     // [rewards]: which wardrobe ("stage" or "reward") and which album ("memories" or "polaroid")
     // the scene shows.
     std::string wardrobe = "stage";

@@ -428,6 +428,13 @@ void StarIcon(Canvas& c) {
 }
 
 
+// A music note, drawn white so a puff can tint it.
+void Note(Canvas& c) {
+    c.Ellipse({22, 48}, {10, 7.5f}, C(0xffffff), -20);
+    c.Line({30, 46}, {30, 10}, 4.5f, C(0xffffff));
+    c.Polygon({{30, 10}, {48, 18}, {48, 26}, {30, 19}}, C(0xffffff));
+}
+
 // ---- the store's icons: its bag, the check mark, the foods it sells and its furniture
 
 void Bag(Canvas& c) {
@@ -751,6 +758,7 @@ IconPainterMap MakePainters() {
         {"arrow_right", [](Canvas& c) { Arrow(c, false); }},
         {"close", Close},
         {"star", StarIcon},
+        {"note", Note},
         {"heart", [](Canvas& c) { Heart(c, {32, 33}, 56, C(0xff5a7a)); }},
         {"cloud", Cloud},
         {"lock", Lock},
