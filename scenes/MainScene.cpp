@@ -11,6 +11,7 @@
 #include "scenes/RewardsBuilder.h"
 #include "scenes/StoreBuilder.h"
 #include "scenes/ToiletBuilder.h"
+#include "scenes/StageCharactersBuilder.h"
 #include "scenes/TouchBuilder.h"
 #include "store/ScoreCoinsMain.h"
 #include "store/StoreSaveLoad_Bathroom.h"
@@ -497,6 +498,7 @@ void BuildMainScene(Scene& scene, const GameConfig& config) {
     // After the others' saves: the food slots append theirs last.
     BuildFeeding(scene, kit, core, house);
     BuildTouch(scene, kit, core, house, tuning);
+    BuildStageCharacters(scene, kit, core, house, tuning);
     BuildMissionLine(scene, kit, core);
     BuildStore(scene, kit, core, house, catalogue);
     // The panels that cover the house are drawn over every menu, whichever builder made it.
