@@ -39,7 +39,7 @@ void House::BuildPetThings() {
     Cyl(bowl, "Food", 0.13f, 0.02f, Mat("bowl_food", Hex(0xf6c56f), 0.2f), {0, 0.07f, 0});
     list.push_back(bowl);
     // 1: the rubber duck on the bath's rim.
-    GameObject* duck = Group(parts.bathroom, "RubberDuck", {-0.95f, 0.72f, kBackZ + 0.5f});
+    GameObject* duck = Group(parts.bathroom, "RubberDuck", {-0.95f, 0.72f, kBackZ + 0.97f});
     auto yellow = Mat("duck", Hex(0xffd84a), 0.35f);
     Ball(duck, "Body", {0.08f, 0.06f, 0.07f}, yellow, {0, 0.05f, 0});
     Ball(duck, "Head", {0.045f, 0.045f, 0.045f}, yellow, {0, 0.12f, 0.04f});
