@@ -38,8 +38,8 @@ void House::BuildPetThings() {
     Cyl(bowl, "Bowl", 0.16f, 0.07f, Mat("bowl", Hex(0xf28b82), 0.35f), {0, 0.035f, 0});
     Cyl(bowl, "Food", 0.13f, 0.02f, Mat("bowl_food", Hex(0xf6c56f), 0.2f), {0, 0.07f, 0});
     list.push_back(bowl);
-    // 1: the rubber duck on the bath's rim.
-    GameObject* duck = Group(parts.bathroom, "RubberDuck", {-0.95f, 0.72f, kBackZ + 0.97f});
+    // 1: the rubber duck on the bath's front rim, at the far end from the sponge.
+    GameObject* duck = Group(parts.bathroom, "RubberDuck", {-2.2f, 0.72f, kBackZ + 0.97f});
     auto yellow = Mat("duck", Hex(0xffd84a), 0.35f);
     Ball(duck, "Body", {0.08f, 0.06f, 0.07f}, yellow, {0, 0.05f, 0});
     Ball(duck, "Head", {0.045f, 0.045f, 0.045f}, yellow, {0, 0.12f, 0.04f});
@@ -59,6 +59,7 @@ void House::BuildPetThings() {
     Ball(teddy, "EarL", {0.03f, 0.03f, 0.02f}, fur, {0.06f, 0.37f, 0});
     Ball(teddy, "EarR", {0.03f, 0.03f, 0.02f}, fur, {-0.06f, 0.37f, 0});
     Ball(teddy, "Snout", {0.035f, 0.03f, 0.03f}, Mat("teddy_snout", Hex(0xf3d6b8), 0.3f), {0, 0.28f, 0.075f});
+    TeddyToy(teddy);
     list.push_back(teddy);
     // 4: the baby mobile over the bed, for small pets only.
     GameObject* mobile = Group(parts.bedroom, "BabyMobile", {-1.6f, 1.66f, kBackZ + 1.2f});

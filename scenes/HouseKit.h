@@ -165,6 +165,7 @@ struct House {
     void BuildHospital();     // HouseHospital.cpp
     void BuildPetThings();    // HouseBuilder.cpp
     void DuckToy(platform::GameObject* duck);     // HouseBathroom.cpp
+    void TeddyToy(platform::GameObject* teddy);   // HouseBedroom.cpp
     void TvStandToys(platform::GameObject* stand);  // HouseLivingRoom.cpp
     void KitchenRadio(platform::GameObject* room);  // HouseKitchen.cpp
     void BuildUi(const content::SpriteAtlas& icons);  // HouseUi.cpp

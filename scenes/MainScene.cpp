@@ -11,6 +11,7 @@
 #include "scenes/RewardsBuilder.h"
 #include "scenes/StoreBuilder.h"
 #include "scenes/ToiletBuilder.h"
+#include "scenes/GiftFoodsBuilder.h"
 #include "scenes/StageCharactersBuilder.h"
 #include "scenes/TouchBuilder.h"
 #include "store/ScoreCoinsMain.h"
@@ -497,6 +498,7 @@ void BuildMainScene(Scene& scene, const GameConfig& config) {
     WireSaves(core);
     // After the others' saves: the food slots append theirs last.
     BuildFeeding(scene, kit, core, house);
+    BuildGiftFoods(scene, kit, core, house, tuning);
     BuildTouch(scene, kit, core, house, tuning);
     BuildStageCharacters(scene, kit, core, house, tuning);
     BuildMissionLine(scene, kit, core);

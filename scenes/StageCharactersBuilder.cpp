@@ -6,6 +6,18 @@
 #include "core/AgePlayer.h"
 #include "core/Pig5.h"
 #include "core/Pig6.h"
+#include "core/Pig8.h"
+#include "core/MoveEffects.h"
+#include "content/models/ModelBuilder.h"
+#include "pet/GameSound.h"
+#include "pet/LookAtWumple.h"
+#include "pet/TouchWumple.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/runtime/Services.h"
+#include "rooms/MagicWand.h"
+#include "rooms/TapArea.h"
 #include "pet/MovePlayer.h"
 #include "pet/RotatePlayer.h"
 #include "platform/anim/Animator.h"
@@ -64,9 +76,75 @@ void Stroll(Scene& s, Core& c, GameObject* model, StagePlacing& place, int stage
     place.RotatePlayer = turn;
 }
 
+// The last stage: a tap runs its next reaction, its eyes follow the camera.
+void LastStage(Scene& s, Core& c, GameObject* model, const MainTuning& t) {
+    auto* pig = model->AddComponent<Pig8>();
+    pig->animator = model->GetComponent<Animator>();
+    pig->GameSound = c.gameSound;
+    pig->LE = content::ModelBuilder::FindPart(model, "EyeL");
+    pig->RE = content::ModelBuilder::FindPart(model, "EyeR");
+    for (GameObject* eye : {pig->LE, pig->RE})
+        if (eye) eye->AddComponent<LookAtWumple>();
+    if (pig->LE) pig->eyesVectorDefault = pig->LE->transform().localRotation.EulerAngles();
+    pig->timeTouch = t.timeTouch;
+    for (std::size_t k = 0; k < t.TouchPig8.size(); ++k) {
+        const std::string name = t.TouchPig8[k];
+        const int sound = t.touchSound[k];
+        pig->TouchPig8.push_back([pig, name, sound] {
+            pig->Pig8Animation(name);
+            pig->TouchSound(sound);
+        });
+    }
+    if (c.gameSound && !c.gameSound->audioSourcePig8)
+        c.gameSound->audioSourcePig8 = s.CreateObject("Pig8Audio", model)->AddComponent<AudioSource>();
+    // Its reactions take the place of the plain tap ones.
+    if (auto* touch = model->GetComponent<TouchWumple>()) touch->SetEnabled(false);
+    model->AddComponent<TapArea>()->onTap = [pig] { pig->NextTouch(); };
+}
+
+// The growth sparkles sit in the middle of whichever model is shown.
+void SparklePoints(Scene& s, Core& c) {
+    GameObject* effect = c.agePlayer->EffectGroth;
+    if (!effect) return;
+    auto* move = effect->AddComponent<MoveEffects>();
+    move->agePlayer = c.agePlayer;
+    for (GameObject* model : c.agePlayer->PlayerStages) {
+        GameObject* point = s.CreateObject("EffectPoint", model);
+        point->transform().localPosition = {0, 0.4f, 0};
+        move->agePoints.push_back(point);
+    }
+}
+
+// The developer's wand: two buttons under the vibration test's, in developer mode only.
+void WandPanel(Scene& s, Kit& kit, Core& c) {
+    if (!c.canvas || !s.services().devMode) return;
+    GameObject* root = s.CreateObject("MagicWand", c.canvas);
+    Place(root, {0, 0.5f}, {0, 0}, {1, 1});
+    auto* wand = root->AddComponent<MagicWand>();
+    wand->wumple = c.wumple;
+    wand->agePlayer = c.agePlayer;
+    wand->ScoreCoinsMain = c.wallet;
+    const struct {
+        const char* name;
+        const char* label;
+        float y;
+        void (MagicWand::*op)();
+    } buttons[] = {{"MaxAll", "All 100", -176, &MagicWand::MaxAll}, {"PlusCoins", "+200 coins", -232, &MagicWand::PlusCoins}};
+    for (const auto& b : buttons) {
+        GameObject* button = UiImage(s, b.name, c.canvas, {0, 0.5f}, {20, b.y}, {150, 48}, Color::Hex(0xd9ccff));
+        button->GetComponent<Image>()->sprite = kit.icons->Get("button_wide");
+        UiText(s, "Label", button, {0.5f, 0.5f}, {0, 0}, {150, 48}, b.label, 24)->color = Color::Hex(0x4a3b6b);
+        auto op = b.op;
+        UiButton(button, [wand, op] { (wand->*op)(); });
+    }
+}
+
 }  // namespace
 
-void BuildStageCharacters(Scene& s, Kit&, Core& c, const HouseParts& house, const MainTuning&) {
+void BuildStageCharacters(Scene& s, Kit& kit, Core& c, const HouseParts& house, const MainTuning& t) {
+    if (GameObject* last = c.agePlayer->PlayerStages.back()) LastStage(s, c, last, t);
+    SparklePoints(s, c);
+    WandPanel(s, kit, c);
     const auto& stages = c.agePlayer->PlayerStages;
     for (int stage = kFirstWalkingStage; stage + 1 < static_cast<int>(stages.size()); ++stage) {
         GameObject* model = stages[static_cast<std::size_t>(stage)];
