@@ -5,7 +5,8 @@
 
 namespace wumple {
 
-void MoveEffects::Update() {
+// After the models have moved this frame (a walker has).
+void MoveEffects::LateUpdate() {
     if (!agePlayer || agePlayer->age < 0 || agePlayer->age >= static_cast<int>(agePoints.size())) return;
     if (platform::GameObject* p = agePoints[static_cast<std::size_t>(agePlayer->age)])
         gameObject()->transform().SetPosition(p->transform().position());

@@ -16,7 +16,7 @@ public:
     std::vector<platform::GameObject*> agePoints;  // one per stage
     AgePlayer* agePlayer = nullptr;
 
-    void Update() override;
+    void LateUpdate() override;
     void Reflect(platform::Reflector& r) override;
 };
 
