@@ -107,8 +107,8 @@ void House::TeddyToy(GameObject* teddy) {
     bear->kassa = sounds.Get("kassa");
     bear->Coin3D = Coins(teddy, {0, 0.3f, 0.1f});
     if (refs.tuning) bear->countCoin = refs.tuning->teddyCountCoin;
-    // In front of the bed's own tap area, so a finger on the teddy finds the teddy.
-    Tap(teddy, {0.26f, 0.44f, 0.5f}, {0, 0.2f, 0.15f}, [bear] { bear->TeddyPick(); });
+    // Just the bear: the pillows beside it keep their taps.
+    Tap(teddy, {0.24f, 0.42f, 0.22f}, {0, 0.2f, 0.04f}, [bear] { bear->TeddyPick(); });
 }
 
 // ---- the bedroom's store models

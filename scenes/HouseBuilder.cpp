@@ -51,8 +51,8 @@ void House::BuildPetThings() {
                                                                                  TexturePatterns::Stripes(Hex(0xf28b82), Hex(0xfff6e0), 4, 64)),
                             {0.95f, 0.12f, 0.2f});
     list.push_back(ball);
-    // 3: the teddy bear on the bed.
-    GameObject* teddy = Group(parts.bedroom, "TeddyBear", {-1.55f, 0.5f, kBackZ + 0.5f});
+    // 3: the teddy bear on the bed, between the pillows.
+    GameObject* teddy = Group(parts.bedroom, "TeddyBear", {-1.8f, 0.5f, kBackZ + 0.45f});
     auto fur = Mat("teddy", Hex(0xd9a578), 0.35f);
     Ball(teddy, "Body", {0.1f, 0.12f, 0.09f}, fur, {0, 0.12f, 0});
     Ball(teddy, "Head", {0.08f, 0.08f, 0.08f}, fur, {0, 0.3f, 0.01f});

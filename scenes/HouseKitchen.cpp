@@ -355,7 +355,7 @@ GameObject* House::KitchenPlant(GameObject* parent, const StoreLook&) {
 
     GameObject* fly = parts.muhaFly = Group(herbs, "MuhaFly", {0.05f, 0.55f, 0.05f});
     GameObject* flyBody = Group(fly, "Fly", {});
-    flyBody->transform().localScale = {2, 2, 2};
+    flyBody->transform().localScale = {3.5f, 3.5f, 3.5f};
     Ball(flyBody, "Body", {0.02f, 0.015f, 0.015f}, Mat("fly", Hex(0x4a4458), 0.2f), {});
     Ball(flyBody, "WingL", {0.018f, 0.004f, 0.012f}, Mat("wing", Color(0.9f, 0.95f, 1, 0.7f), 0.3f), {0.012f, 0.014f, 0});
     Ball(flyBody, "WingR", {0.018f, 0.004f, 0.012f}, Mat("wing", Color(0.9f, 0.95f, 1, 0.7f), 0.3f), {-0.012f, 0.014f, 0});
@@ -363,8 +363,8 @@ GameObject* House::KitchenPlant(GameObject* parent, const StoreLook&) {
     Animator* flyAnim = ToyAnimator(fly, {{"Gone", 1, true, true}, {"MuhaFly", kFlight, false}});
     // Out over the counter in two loops, back down to the leaves, where it is caught.
     Path(fly, nullptr, flyAnim, "MuhaFly",
-         {{0, 0, 0}, {0.4f, 0.3f, 0.3f}, {0.7f, 0.1f, 0.6f}, {0.2f, 0.4f, 0.8f}, {-0.4f, 0.2f, 0.5f}, {-0.3f, 0.35f, 0.1f},
-          {0.3f, 0.2f, 0.2f}, {0, 0.05f, 0.05f}, {0, -0.3f, 0}},
+         {{0, 0, 0}, {0.3f, 0.1f, 0.3f}, {0.45f, -0.1f, 0.6f}, {0.1f, 0.1f, 0.75f}, {-0.35f, 0, 0.5f}, {-0.3f, 0.15f, 0.15f},
+          {0.15f, 0.05f, 0.3f}, {0, -0.05f, 0.1f}, {0, -0.3f, 0.02f}},
          true);
     auto* muha = fly->AddComponent<MuhaFly>();
     muha->animator = flyAnim;
@@ -381,10 +381,9 @@ GameObject* House::KitchenPlant(GameObject* parent, const StoreLook&) {
     return herbs;
 }
 
-// The kitchen's own radio on a wall shelf, with tunes of its own.
+// The kitchen's own radio on the window sill, with tunes of its own.
 void House::KitchenRadio(GameObject* room) {
-    GameObject* shelf = Group(room, "RadioShelfKitchen", {-2.45f, 1.3f, kBackZ + 0.11f});
-    Block(shelf, "Board", {0.45f, 0.04f, 0.2f}, furnBox, {}, {}, 0.015f);
+    GameObject* shelf = Group(room, "RadioSill", {-0.98f, 1.31f, kBackZ + 0.12f});
     GameObject* box = Group(shelf, "Radio", {0, 0.02f, 0});
     Block(box, "Box", {0.32f, 0.2f, 0.13f}, Mat("kitchen_radio", Hex(0x8fc9e8), 0.3f), {0, 0.1f, 0}, {}, 0.05f);
     Cyl(box, "Speaker", 0.055f, 0.01f, Mat("radio_grill", Hex(0xfff0dc), 0.3f), {-0.06f, 0.1f, 0.066f + kDecal}, {90, 0, 0});
