@@ -1,5 +1,6 @@
 #include "rooms/Utka.h"
 
+#include "core/RestTimer.h"
 #include "pet/ReflectHelpers.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -28,16 +29,7 @@ platform::Sequence Utka::CancelSequence() {
 }
 
 void Utka::Update() {
-    if (!isTimer) {
-        timer = 0;
-        return;
-    }
-    timer += static_cast<float>(services().time->deltaTime);
-    if (timer > waitTime) {
-        isTimer = false;
-        timer = 0;
-        i = 0;
-    }
+    if (TickRest(isTimer, timer, waitTime, static_cast<float>(services().time->deltaTime))) i = 0;
 }
 
 void Utka::Reflect(platform::Reflector& r) {

@@ -16,7 +16,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/runtime/Services.h"
+#include "rooms/CursorA.h"
 #include "rooms/MagicWand.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "rooms/TapArea.h"
 #include "pet/MovePlayer.h"
 #include "pet/RotatePlayer.h"
@@ -139,12 +142,30 @@ void WandPanel(Scene& s, Kit& kit, Core& c) {
     }
 }
 
+// The drawn pointer, on a canvas of its own over everything.
+void Pointer(Scene& s, Kit& kit) {
+    GameObject* top = s.CreateObject("CursorCanvas");
+    auto* canvas = top->AddComponent<Canvas>();
+    canvas->sortingOrder = 1000;
+    GameObject* hand = s.CreateObject("Cursor", top);
+    Place(hand, {0, 0}, {0, 0}, {44, 44})->pivot = {0.5f, 0.5f};
+    auto* image = hand->AddComponent<Image>();
+    image->raycastTarget = false;
+    image->SetEnabled(false);
+    auto* cursor = top->AddComponent<CursorA>();
+    cursor->tex = kit.icons->Get("cursor");
+    cursor->texPick = kit.icons->Get("cursor_pick");
+    cursor->image = image;
+    cursor->canvas = canvas;
+}
+
 }  // namespace
 
 void BuildStageCharacters(Scene& s, Kit& kit, Core& c, const HouseParts& house, const MainTuning& t) {
     if (GameObject* last = c.agePlayer->PlayerStages.back()) LastStage(s, c, last, t);
     SparklePoints(s, c);
     WandPanel(s, kit, c);
+    Pointer(s, kit);
     const auto& stages = c.agePlayer->PlayerStages;
     for (int stage = kFirstWalkingStage; stage + 1 < static_cast<int>(stages.size()); ++stage) {
         GameObject* model = stages[static_cast<std::size_t>(stage)];

@@ -1,6 +1,6 @@
 // The grown stage models' own behaviour in the main scene: where each places itself in each room
-// (the walkers strolling on their start point), the last stage's touch reactions and eyes, and
-// the bedroom's teddy.
+// (the walkers strolling on their start point), the last stage's touch reactions and eyes; and the
+// extras: the growth sparkles that follow the model shown, the developer's wand, the drawn pointer.
 #pragma once
 
 #include "scenes/MainSceneParts.h"

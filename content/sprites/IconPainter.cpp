@@ -467,6 +467,16 @@ void Note(Canvas& c) {
     c.Polygon({{30, 10}, {48, 18}, {48, 26}, {30, 19}}, C(0xffffff));
 }
 
+// The game's pointer: a pig's trotter print, its middle on the pointer; pressed, it squashes
+// and rings.
+void Paw(Canvas& c, bool pressed) {
+    const float k = pressed ? 0.85f : 1.0f;
+    const Color pad = pressed ? C(0xff5a8a) : C(0xff8fb0);
+    if (pressed) c.Ring({32, 32}, 27, 3, C(0xffffff, 0.9f));
+    c.Ellipse({32, 38}, {13 * k, 11 * k}, Soft(pad, 28, 50));
+    for (int t = -1; t <= 1; ++t) c.Circle({32 + 11 * k * float(t), 22 - (t == 0 ? 4.0f : 0.0f)}, 5.5f * k, Soft(pad, 14, 28));
+}
+
 // ---- the store's icons: its bag, the check mark, the foods it sells and its furniture
 
 void Bag(Canvas& c) {
@@ -795,6 +805,8 @@ IconPainterMap MakePainters() {
         {"close", Close},
         {"star", StarIcon},
         {"note", Note},
+        {"cursor", [](Canvas& c) { Paw(c, false); }},
+        {"cursor_pick", [](Canvas& c) { Paw(c, true); }},
         {"heart", [](Canvas& c) { Heart(c, {32, 33}, 56, C(0xff5a7a)); }},
         {"cloud", Cloud},
         {"lock", Lock},

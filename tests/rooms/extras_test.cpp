@@ -11,6 +11,9 @@
 #include "platform/anim/Animator.h"
 #include "platform/physics/SphereCollider.h"
 #include "rooms/HouseFixture.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "rooms/CursorA.h"
 #include "rooms/MagicWand.h"
 #include "store/CoinPool.h"
 #include "store/ScoreCoinsMain.h"
@@ -130,6 +133,35 @@ TEST(Extras, TheWandIsThereInDeveloperModeOnly) {
     const int before = g.Get<ScoreCoinsMain>().scoreMainInt;
     wand.PlusCoins();
     EXPECT_EQ(g.Get<ScoreCoinsMain>().scoreMainInt, before + 200);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Extras, TheDrawnPointerFollowsAMouseAndShowsItsPress) {
+    House g;
+    g.StartAt(5);
+    auto& cursor = g.Get<CursorA>();
+    Screen& screen = g.engine->screen();
+    g.Frames(1);
+    EXPECT_FALSE(cursor.image->enabled()) << "no mouse, no drawn pointer";
+    EXPECT_FALSE(screen.drawnPointer);
+    screen.mousePointer = true;
+    g.engine->input().QueuePointer(PointerAction::Move, {300, 200});
+    g.Frames(1);
+    EXPECT_TRUE(cursor.image->enabled());
+    EXPECT_TRUE(screen.drawnPointer) << "the window hides the system one";
+    EXPECT_EQ(cursor.image->sprite, cursor.tex);
+    const Rect at = cursor.image->gameObject()->GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_NEAR(at.x + at.width / 2, 300, 1);
+    EXPECT_NEAR(at.y + at.height / 2, 200, 1);
+    g.engine->input().QueuePointer(PointerAction::Down, {300, 200});
+    g.Frames(1);
+    EXPECT_EQ(cursor.image->sprite, cursor.texPick);
+    g.engine->input().QueuePointer(PointerAction::Up, {300, 200});
+    g.Frames(1);
+    EXPECT_EQ(cursor.image->sprite, cursor.tex);
 }
 
 }  // namespace
