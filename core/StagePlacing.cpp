@@ -58,6 +58,14 @@ bool StagePlacing::InBath() const {
 bool StagePlacing::Asleep() const { return Bedroom && Bedroom->IsSleep; }
 
 void StagePlacing::Update() {
+    // In the hospital the stay places the pet, in its bed there: no stroll, and back home it
+    // starts again from its start point.
+    if (!Shown(Kitchen_) && !Shown(Bathroom_) && !Shown(LivingRoom_) && !Shown(Bedroom_)) {
+        Walking(false);
+        MoveTo(StartPoint, true);
+        a = false;
+        return;
+    }
     const bool inBathroom = Shown(Bathroom_);
     const float toiletTimer = Bathroom ? Bathroom->timerToilet : -1;
     const bool onToilet = toiletTimer >= 0 && toiletTimer <= kToiletSeconds;

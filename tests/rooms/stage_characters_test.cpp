@@ -45,6 +45,7 @@ TEST(StageCharacters, EachStagePlacesItselfByRoomAndState) {
         {6, kBathroom, Do::Toilet35, "StartPoint", false, false, true},
         {6, kBathroom, Do::Bath, "", true, false, false},
         {6, kBedroom, Do::Sleep, "BedPoint", false, true, false},
+        {6, kHospital, Do::Nothing, "StartPoint", false, false, false},  // the stay places it
         {11, kLiving, Do::Nothing, "StartPoint", false, false, false},
         {11, kKitchen, Do::Nothing, "KitchenPointChair", true, false, false},
         {11, kBathroom, Do::Toilet1, "ToiletPoint", true, false, false},
