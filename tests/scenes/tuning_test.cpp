@@ -86,6 +86,15 @@ TEST(Tuning, ABrokenValueNamesItsLine) {
         {"wardrobe = \"stage\"", "wardrobe = \"hats\"", "rewards.wardrobe must be \"stage\" or \"reward\"",
          "wardrobe ="},
         {"album = \"memories\"", "album = 3", "rewards.album must be \"memories\" or \"polaroid\"", "album ="},
+        // The toys' coins, the gift foods' records and the last stage's reactions.
+        {"coinCount = 2     # the bath", "coinCount = -1    # the bath", "toys.Utka.coinCount must be from 0 to 1000, got -1", "coinCount = -1"},
+        {"waitTime = 20.0", "waitTime = 0", "toys.Utka.waitTime must be above 0", "waitTime = 0"},
+        {"countCoin = 2     # the teddy", "countCoin = -3    # the teddy", "toys.TeddyPig.countCoin must be from 0 to 1000, got -3",
+         "countCoin = -3"},
+        {"food = \"soda\"", "food = \"pickle\"", "giftFoods.food must be \"beans\" or \"soda\"", "food = \"pickle\""},
+        {"otrizhka = true", "otrizhka = 1", "giftFoods.otrizhka must be true or false", "otrizhka = 1"},
+        {"timeTouch = [2.0, 1.5, 1.8]", "timeTouch = [2.0, 1.5]",
+         "pig8.TouchPig8, pig8.touchSound and pig8.timeTouch must have one entry per reaction, got 3, 3 and 2", "timeTouch ="},
     };
     for (const Case& c : cases) {
         const std::string text = Replace(good, c.from, c.to);
