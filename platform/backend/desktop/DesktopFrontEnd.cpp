@@ -313,6 +313,7 @@ void DesktopFrontEnd::RenderLoading(float progress, const LoadingLook& look) {
 
 void DesktopFrontEnd::Render(Engine& engine) {
     if (!window_.isOpen()) return;
+    if (audio_) audio_->Update();
     uint64_t now = SDL_GetPerformanceCounter();
     if (lastFrameTicks_) {
         double ms = double(now - lastFrameTicks_) * 1000.0 / double(SDL_GetPerformanceFrequency());
