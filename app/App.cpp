@@ -42,6 +42,7 @@ App::App(AppOptions options, bool simulatedClock)
     : options_(std::move(options)), simulated_(simulatedClock), systemClock_(options_.clockOffset) {
     // A simulated clock starts at the real local time (plus the QA offset).
     simClock_.Set(systemClock_.Now());
+    for (const std::string& w : options_.warnings) notices_.Post(w);
 }
 
 App::~App() { Shutdown(); }

@@ -54,6 +54,18 @@ private:
 
 }  // namespace
 
+// WUMPLE_FRAME_REPORT=1 prints what the frames cost when the window closes (bench/fps.sh).
+void ReportFrames(DesktopFrontEnd& front) {
+    if (!std::getenv("WUMPLE_FRAME_REPORT")) return;
+    const FrameStats& f = front.frameStats();
+    const double median = f.DrawPercentile(0.5);
+    std::fprintf(stderr,
+                 "frames: %lld; drawing median %.1f ms (%.0f fps), p90 %.1f ms, p99 %.1f ms; between frames median "
+                 "%.1f ms; 3D scale %.2f at the end\n",
+                 static_cast<long long>(f.frames()), median, median > 0 ? 1000.0 / median : 0.0, f.DrawPercentile(0.9),
+                 f.DrawPercentile(0.99), f.IntervalPercentile(0.5), double(front.resolution().scale()));
+}
+
 int DesktopMain(const AppOptions& options) {
     StartTimings timings;
     // Before the app, so it outlives the mixer that hurries clips through it.
@@ -104,9 +116,12 @@ int DesktopMain(const AppOptions& options) {
     }
     UiDrawer drawer(front.ui());
     front.drawUi = [&](Scene& s, int w, int h) { drawer.Draw(s, w, h); };
-    // Our meshes are wound counter-clockwise; only screenshot runs need frames kept for reading.
+    // Our meshes are wound counter-clockwise. A screenshot run keeps only its last frame.
     front.renderer().cullBackFaces = true;
-    front.captureFrames = !options.screenshot.empty();
+    front.captureFrames = false;
+    front.frameBudgetMs = 1000.0 / options.fps;
+    // A screenshot is compared with others: unless told, it is drawn at the full scale.
+    front.resolution().Fix(options.renderScale > 0 ? options.renderScale : options.screenshot.empty() ? 0.0f : 1.0f);
 
     DesktopFrontEnd::LoadingLook look;
     look.background = Color::Hex(0xffe9ef);
@@ -172,11 +187,13 @@ int DesktopMain(const AppOptions& options) {
     if (!options.screenshot.empty()) {
         int frames = std::max(1, options.frames);
         for (int i = 0; i < frames && app.running(); ++i) {
+            front.captureFrames = i + 1 == frames;
             front.PumpEvents(app.engine());
             app.Frame(options.dt);
             front.Render(app.engine());
             firstFrameShown();
         }
+        ReportFrames(front);
         if (!front.SaveScreenshot(options.screenshot, error)) {
             std::fprintf(stderr, "wumple: %s\n", error.c_str());
             rc = 1;
@@ -224,6 +241,7 @@ int DesktopMain(const AppOptions& options) {
             else std::this_thread::sleep_until(next);
         }
     }
+    ReportFrames(front);
     app.Shutdown();
     return 0;
 }

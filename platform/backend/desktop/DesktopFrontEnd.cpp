@@ -314,12 +314,10 @@ void DesktopFrontEnd::RenderLoading(float progress, const LoadingLook& look) {
 void DesktopFrontEnd::Render(Engine& engine) {
     if (!window_.isOpen()) return;
     if (audio_) audio_->Update();
-    uint64_t now = SDL_GetPerformanceCounter();
-    if (lastFrameTicks_) {
-        double ms = double(now - lastFrameTicks_) * 1000.0 / double(SDL_GetPerformanceFrequency());
-        frameMs_ = frameMs_ > 0 ? frameMs_ * 0.9 + ms * 0.1 : ms;
-    }
-    lastFrameTicks_ = now;
+    const uint64_t start = SDL_GetPerformanceCounter();
+    const double tickMs = 1000.0 / double(SDL_GetPerformanceFrequency());
+    const double interval = lastFrameTicks_ ? double(start - lastFrameTicks_) * tickMs : 0.0;
+    lastFrameTicks_ = start;
 
     int w = 0, h = 0;
     window_.DrawableSize(w, h);
@@ -327,7 +325,7 @@ void DesktopFrontEnd::Render(Engine& engine) {
     if (!BeginTarget(w, h)) return;
     renderer_.SetLog(engine.services().log);
     if (Scene* s = engine.scene()) {
-        renderer_.Render(*s, w, h);
+        renderer_.Render(*s, w, h, resolution_.scale());
     } else {
         glViewport(0, 0, w, h);
         glClearColor(0, 0, 0, 1);
@@ -350,11 +348,15 @@ void DesktopFrontEnd::Render(Engine& engine) {
         io.DisplayFramebufferScale = ImVec2(1, 1);
         if (ps != 1.0f && io.MousePos.x > -FLT_MAX) io.MousePos = ImVec2(io.MousePos.x * ps, io.MousePos.y * ps);
         ImGui::NewFrame();
-        inspector_.Draw(engine, prefs_, renderer_.stats(), frameMs_);
+        inspector_.Draw(engine, prefs_, renderer_, frameStats_, resolution_);
         ImGui::Render();
         ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     }
     PresentTarget(w, h);
+    // The swap waits for a software renderer's threads, so this is what the frame cost.
+    const double drawn = double(SDL_GetPerformanceCounter() - start) * tickMs;
+    frameStats_.Add(interval, drawn);
+    resolution_.Update(drawn, frameBudgetMs);
 }
 
 bool DesktopFrontEnd::BeginTarget(int w, int h) {

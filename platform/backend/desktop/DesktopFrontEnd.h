@@ -16,6 +16,8 @@
 #include "platform/backend/gl/NoticeBanner.h"
 #include "platform/backend/gl/UiBatch.h"
 #include "platform/input/FingerSlots.h"
+#include "platform/render/DynamicResolution.h"
+#include "platform/runtime/FrameStats.h"
 
 union SDL_Event;
 
@@ -63,13 +65,22 @@ public:
     // Presents a frame of the loading screen with the bar filled to progress (0..1) and keeps
     // the window answering the system meanwhile (its events stay queued for PumpEvents).
     void RenderLoading(float progress, const LoadingLook& look);
-    // PNG of the last rendered frame ("nothing rendered yet" unless captureFrames was on).
+    // PNG of the last frame drawn while captureFrames was on ("nothing rendered yet" if none).
     bool SaveScreenshot(const std::string& path, std::string& error);
 
-    // Draw through a framebuffer of our own, copied to the window, so a screenshot reads back
-    // exactly the last frame. A software renderer pays dearly for the copy, so the interactive
-    // game turns this off and draws straight into the window.
+    // Keep each frame for SaveScreenshot: it is drawn into a framebuffer of our own and copied to
+    // the window, so it reads back exactly what was drawn whatever the window system does with
+    // its buffers (an offscreen one keeps its first size). A software renderer pays dearly for
+    // the copy: the game draws straight into the window, and a screenshot run keeps only its
+    // last frame, so its frames cost what the player's do.
     bool captureFrames = true;
+
+    // The time between frames the frame rate asks for: the dynamic resolution keeps drawing
+    // within it.
+    double frameBudgetMs = 1000.0 / 60.0;
+    // Scale of the 3D pass: follows the frames' cost unless fixed (see DynamicResolution).
+    DynamicResolution& resolution() { return resolution_; }
+    const FrameStats& frameStats() const { return frameStats_; }
 
     // Called between the 3D pass and the inspector with the drawable size in pixels, while the
     // UI batch (ui()) takes shapes, images and text in drawable pixels.
@@ -88,7 +99,7 @@ public:
     GlRenderer& renderer() { return renderer_; }
     DevInspector& inspector() { return inspector_; }
     // Smoothed real time between rendered frames.
-    double frameMs() const { return frameMs_; }
+    double frameMs() const { return frameStats_.intervalMs(); }
 
 private:
     bool InitImGui(std::string& error);
@@ -120,7 +131,8 @@ private:
     int targetW_ = 0, targetH_ = 0;
     bool rendered_ = false;
     uint64_t lastFrameTicks_ = 0;
-    double frameMs_ = 0;
+    FrameStats frameStats_;
+    DynamicResolution resolution_;
     std::vector<uint8_t> shot_;
 };
 
