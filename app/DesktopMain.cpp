@@ -91,8 +91,9 @@ int DesktopMain(const AppOptions& options) {
 
     // The pictures and the scene are made on another thread while this one opens the window
     // and shows the loading screen: on two cores the two halves of the start-up overlap. The
-    // sounds wait: each is made when first heard, and the rest in the background once the room
-    // is on screen. The scene build touches no window, GL or SDL state.
+    // sounds wait: each is made when first heard, on the baker's threads (the voice starts a
+    // frame or so later), so the many never heard in a session cost neither time nor memory.
+    // The scene build touches no window, GL or SDL state.
     std::atomic<float> progress{0};
     std::shared_ptr<GameAssets> made;
     std::string startError;
@@ -148,7 +149,6 @@ int DesktopMain(const AppOptions& options) {
         timings.Mark("first frame of the room");
         timings.Finish();
         if (mixer) mixer->Open();
-        baker.Add(made->sounds.All());
     };
     auto attach = [&] {
         front.SetPrefs(&app.prefs());
