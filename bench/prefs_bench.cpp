@@ -16,18 +16,30 @@ namespace {
 using wumple::platform::Log;
 using wumple::platform::SqlitePrefsStore;
 
+// A save folder of its own, gone afterwards, and the ~300 keys of a full save.
+struct BenchSave {
+    char path[32] = "/tmp/wumple-prefs-bench-XXXXXX";
+    const char* dir = mkdtemp(path);
+    Log log;
+    std::vector<std::string> keys;
+    BenchSave() {
+        for (int i = 0; i < 300; ++i) keys.push_back("pet.need." + std::to_string(i));
+    }
+    ~BenchSave() {
+        std::error_code ec;
+        if (dir) std::filesystem::remove_all(dir, ec);
+    }
+};
+
 void BM_SaveThreeHundredChangedKeys(benchmark::State& state) {
-    char tmpl[] = "/tmp/wumple-prefs-bench-XXXXXX";
-    const char* dir = mkdtemp(tmpl);
-    if (!dir) {
+    BenchSave save;
+    if (!save.dir) {
         state.SkipWithError("mkdtemp failed");
         return;
     }
-    Log log;
-    std::vector<std::string> keys;
-    for (int i = 0; i < 300; ++i) keys.push_back("pet.need." + std::to_string(i));
+    const std::vector<std::string>& keys = save.keys;
     {
-        SqlitePrefsStore store(dir, &log);
+        SqlitePrefsStore store(save.dir, &save.log);
         int gen = 0;
         for (int i = 0; i < 300; ++i) store.SetInt(keys[static_cast<size_t>(i)], gen);
         store.Save();
@@ -44,8 +56,6 @@ void BM_SaveThreeHundredChangedKeys(benchmark::State& state) {
             if (!store.Save()) state.SkipWithError("save failed");
         }
     }
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
 }
 BENCHMARK(BM_SaveThreeHundredChangedKeys)->Unit(benchmark::kMillisecond);
 
@@ -53,18 +63,15 @@ BENCHMARK(BM_SaveThreeHundredChangedKeys)->Unit(benchmark::kMillisecond);
 // keys a pause or a room change touches (the needs, the stamps, a few counters), each timed on
 // its own. Reported: the median and the slowest of them (checkpoints used to land in a few).
 void BM_ThousandFlushesSlowest(benchmark::State& state) {
-    char tmpl[] = "/tmp/wumple-prefs-bench-XXXXXX";
-    const char* dir = mkdtemp(tmpl);
-    if (!dir) {
+    BenchSave save;
+    if (!save.dir) {
         state.SkipWithError("mkdtemp failed");
         return;
     }
-    Log log;
-    std::vector<std::string> keys;
-    for (int i = 0; i < 300; ++i) keys.push_back("pet.need." + std::to_string(i));
+    const std::vector<std::string>& keys = save.keys;
     std::vector<double> ms;
     {
-        SqlitePrefsStore store(dir, &log);
+        SqlitePrefsStore store(save.dir, &save.log);
         for (const std::string& k : keys) store.SetString(k, "a first value of some length");
         store.Save();
         int gen = 0;
@@ -86,8 +93,6 @@ void BM_ThousandFlushesSlowest(benchmark::State& state) {
         state.counters["p99_ms"] = ms[ms.size() * 99 / 100];
         state.counters["max_ms"] = ms.back();
     }
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
 }
 BENCHMARK(BM_ThousandFlushesSlowest)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -109,46 +109,12 @@ void DesktopFrontEnd::Close() {
     if (window_.isOpen()) {
         ui_.Shutdown();
         renderer_.Shutdown();
-        ReleaseTarget();
+        target_.Release();
     }
     window_.Close();
     fingers_.Clear();
     mouseDown_ = minimized_ = rendered_ = false;
     lastFrameTicks_ = 0;
-}
-
-bool DesktopFrontEnd::EnsureTarget(int width, int height) {
-    if (fbo_ && width == targetW_ && height == targetH_) return true;
-    // We draw into our own framebuffer and copy it to the window: screenshots then read exactly
-    // what was drawn, whatever the window system did with its back buffer after the swap.
-    if (!fbo_) {
-        glGenFramebuffers(1, &fbo_);
-        glGenRenderbuffers(1, &colorRb_);
-        glGenRenderbuffers(1, &depthRb_);
-    }
-    glBindRenderbuffer(GL_RENDERBUFFER, colorRb_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, depthRb_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, 0);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorRb_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthRb_);
-    bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    targetW_ = ok ? width : 0;
-    targetH_ = ok ? height : 0;
-    rendered_ = false;
-    return ok;
-}
-
-void DesktopFrontEnd::ReleaseTarget() {
-    if (!fbo_) return;
-    glDeleteFramebuffers(1, &fbo_);
-    glDeleteRenderbuffers(1, &colorRb_);
-    glDeleteRenderbuffers(1, &depthRb_);
-    fbo_ = colorRb_ = depthRb_ = 0;
-    targetW_ = targetH_ = 0;
 }
 
 void DesktopFrontEnd::UpdateScreen(Engine& engine) {
@@ -361,19 +327,22 @@ void DesktopFrontEnd::Render(Engine& engine) {
 
 bool DesktopFrontEnd::BeginTarget(int w, int h) {
     if (captureFrames) {
-        if (!EnsureTarget(w, h)) return false;
+        // We draw into our own framebuffer and copy it to the window: screenshots then read
+        // exactly what was drawn, whatever the window system did with its back buffer.
+        if (w != target_.width() || h != target_.height()) rendered_ = false;
+        if (!target_.Ensure(w, h)) return false;
     } else {
-        ReleaseTarget();
+        target_.Release();
         rendered_ = false;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, captureFrames ? fbo_ : 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, captureFrames ? target_.fbo() : 0);
     return true;
 }
 
 void DesktopFrontEnd::PresentTarget(int w, int h) {
     if (captureFrames) {
         rendered_ = true;
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, target_.fbo());
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -382,14 +351,14 @@ void DesktopFrontEnd::PresentTarget(int w, int h) {
 }
 
 bool DesktopFrontEnd::SaveScreenshot(const std::string& path, std::string& error) {
-    if (!rendered_ || !fbo_) {
+    if (!rendered_ || !target_.fbo()) {
         error = "nothing rendered yet";
         return false;
     }
-    const int w = targetW_, h = targetH_;
+    const int w = target_.width(), h = target_.height();
     const std::size_t row = std::size_t(w) * 4;
     shot_.resize(row * std::size_t(h));
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target_.fbo());
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, shot_.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

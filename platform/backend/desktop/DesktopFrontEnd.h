@@ -14,6 +14,7 @@
 #include "platform/backend/desktop/DevInspector.h"
 #include "platform/backend/gl/GlRenderer.h"
 #include "platform/backend/gl/NoticeBanner.h"
+#include "platform/backend/gl/RenderTarget.h"
 #include "platform/backend/gl/UiBatch.h"
 #include "platform/input/FingerSlots.h"
 #include "platform/render/DynamicResolution.h"
@@ -104,11 +105,9 @@ public:
 private:
     bool InitImGui(std::string& error);
     void BuildFonts();
-    bool EnsureTarget(int width, int height);
     // The frame's framebuffer (our own when frames are captured), and presenting it.
     bool BeginTarget(int width, int height);
     void PresentTarget(int width, int height);
-    void ReleaseTarget();
     void UpdateScreen(Engine& engine);
     void ToggleMute();
 
@@ -127,8 +126,7 @@ private:
     FingerSlots fingers_;  // by SDL finger id
     bool mouseDown_ = false;
 
-    unsigned fbo_ = 0, colorRb_ = 0, depthRb_ = 0;
-    int targetW_ = 0, targetH_ = 0;
+    RenderTarget target_;
     bool rendered_ = false;
     uint64_t lastFrameTicks_ = 0;
     FrameStats frameStats_;

@@ -317,7 +317,7 @@ void GlRenderer::SetNormalSign(float sign) {
 }
 
 void GlRenderer::Shutdown() {
-    ReleaseScaledTarget();
+    scaled_.Release();
     for (auto& [t, g] : pictures_) glDeleteTextures(1, &g.id);
     pictures_.clear();
     if (pictureFbo_) glDeleteFramebuffers(1, &pictureFbo_);
@@ -523,55 +523,19 @@ void GlRenderer::Render(Scene& scene, int width, int height, float scale) {
     const int sh = std::max(1, int(std::lround(float(height) * scale)));
     GLint target = 0;
     if (sw < width && sh < height) glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-    if (sw >= width || sh >= height || !EnsureScaledTarget(sw, sh)) {
+    if (sw >= width || sh >= height || !scaled_.Ensure(sw, sh)) {
         sceneW_ = width, sceneH_ = height;
         RenderView(scene, Camera::Main(scene), width, height);
         return;
     }
     sceneW_ = sw, sceneH_ = sh;
-    glBindFramebuffer(GL_FRAMEBUFFER, scaledFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, scaled_.fbo());
     RenderView(scene, Camera::Main(scene), sw, sh);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, scaledFbo_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scaled_.fbo());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(target));
     glBlitFramebuffer(0, 0, sw, sh, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
     glViewport(0, 0, width, height);
-}
-
-bool GlRenderer::EnsureScaledTarget(int width, int height) {
-    if (scaledFbo_ && width == scaledW_ && height == scaledH_) return true;
-    if (!scaledFbo_) {
-        glGenFramebuffers(1, &scaledFbo_);
-        glGenRenderbuffers(1, &scaledColor_);
-        glGenRenderbuffers(1, &scaledDepth_);
-    }
-    glBindRenderbuffer(GL_RENDERBUFFER, scaledColor_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, scaledDepth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, 0);
-    GLint previous = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    glBindFramebuffer(GL_FRAMEBUFFER, scaledFbo_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, scaledColor_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, scaledDepth_);
-    const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
-    if (!ok) {
-        ReleaseScaledTarget();
-        return false;
-    }
-    scaledW_ = width, scaledH_ = height;
-    return true;
-}
-
-void GlRenderer::ReleaseScaledTarget() {
-    if (!scaledFbo_) return;
-    glDeleteFramebuffers(1, &scaledFbo_);
-    glDeleteRenderbuffers(1, &scaledColor_);
-    glDeleteRenderbuffers(1, &scaledDepth_);
-    scaledFbo_ = scaledColor_ = scaledDepth_ = 0;
-    scaledW_ = scaledH_ = 0;
 }
 
 void GlRenderer::RenderView(Scene& scene, const Camera* cam, int width, int height) {

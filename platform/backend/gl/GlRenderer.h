@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/backend/gl/RenderTarget.h"
 #include "platform/math/Math.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -125,8 +126,7 @@ private:
     unsigned TextureFor(const std::shared_ptr<Texture>& tex);
     void Draw(const DrawItem& item);
     void RenderView(Scene& scene, const Camera* cam, int width, int height);
-    bool EnsureScaledTarget(int width, int height);
-    void ReleaseScaledTarget();
+
     void Prune();
 
     MeshProgram meshPrograms_[kMeshVariants];
@@ -145,8 +145,7 @@ private:
     // Rendered pictures: textures without pixels whose image lives on the GPU only.
     std::unordered_map<const Texture*, GpuTexture> pictures_;
     unsigned pictureFbo_ = 0, pictureDepth_ = 0;
-    unsigned scaledFbo_ = 0, scaledColor_ = 0, scaledDepth_ = 0;
-    int scaledW_ = 0, scaledH_ = 0;
+    RenderTarget scaled_;
     int sceneW_ = 0, sceneH_ = 0;
     int pictureDepthW_ = 0, pictureDepthH_ = 0;
     // Reused every frame so a steady scene allocates nothing.
