@@ -338,12 +338,12 @@ void UiBatch::Line(Vec2 a, Vec2 b, uint32_t col, float thickness) {
     FillConvex(path_, col);
 }
 
-void UiBatch::Text(float px, Vec2 pos, uint32_t col, const char* begin, const char* end) {
+void UiBatch::Text(float px, Vec2 pos, uint32_t col, const char* begin, const char* end, int bold) {
     UseTexture(0);
     const float baseline = std::round(pos.y + atlas_.Ascent(px));
     float x = pos.x;
     for (const char* p = begin; p < end;) {
-        const GlyphAtlas::Glyph& g = atlas_.Get(NextCodepoint(p, end), px);
+        const GlyphAtlas::Glyph& g = atlas_.Get(NextCodepoint(p, end), px, bold);
         if (g.visible) {
             const float gx = std::round(x);
             uint32_t a = Vertex({gx + g.x0, baseline + g.y0}, g.uv0, col);
