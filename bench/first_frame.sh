@@ -17,7 +17,7 @@ for _ in $(seq "$runs"); do
     2>&1 >/dev/null | grep '^timing:' >>"$out" || true
 done
 for what in "window open" "loading screen shown" "scene built" "first frame of the room"; do
-  vals="$(grep "timing: $what " "$out" | awk '{ print $(NF-1) }' | sort -n)"
+  vals="$(grep "timing: $what " "$out" | awk '{ print $(NF-1) }' | sort -n || true)"
   if [ -z "$vals" ]; then echo "$what: not measured"; continue; fi
   echo "$vals" | awk -v what="$what" '{ v[NR] = $1 } END {
     printf "%-26s median %6.1f ms  (min %.1f, max %.1f, %d runs)\n", what, (NR % 2 ? v[(NR+1)/2] : (v[NR/2] + v[NR/2+1]) / 2), v[1], v[NR], NR }'

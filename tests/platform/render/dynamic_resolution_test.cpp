@@ -42,6 +42,14 @@ TEST(DynamicResolution, ComesBackUpWhenThereIsRoomAndNotAfterOneSlowFrame) {
     EXPECT_FLOAT_EQ(r.scale(), 1.0f);
 }
 
+// Where the stretch back up costs more than the pixels saved, a smaller scale only blurs: the
+// step is undone and the picture stays sharp.
+TEST(DynamicResolution, AStepThatDoesNotPayIsUndone) {
+    DynamicResolution r;
+    for (int i = 0; i < 2000; ++i) r.Update(r.scale() < 1.0f ? 24.0 : 20.0, 1000.0 / 60.0);
+    EXPECT_FLOAT_EQ(r.scale(), 1.0f);
+}
+
 TEST(DynamicResolution, AFixedScaleStaysWhateverFramesCost) {
     DynamicResolution r;
     r.Fix(0.75f);
