@@ -13,12 +13,16 @@ SavesOnLeave* Persistent(platform::Component* owner) {
 
 }  // namespace
 
-void SaveAllPrefs::SaveAllPrefsAll() {
+void SaveAllPrefs::SaveWithoutFlush() {
     for (const Routine& r : routines) {
         if (!r.save || (r.owner && r.owner->isDestroyed())) continue;
         if (SavesOnLeave* p = Persistent(r.owner); p && !p->keysLoaded()) continue;
         r.save();
     }
+}
+
+void SaveAllPrefs::SaveAllPrefsAll() {
+    SaveWithoutFlush();
     services().prefs->Save();
 }
 

@@ -32,6 +32,8 @@ public:
 
     // Runs every routine whose component has read its keys, then flushes.
     void SaveAllPrefsAll();
+    // The same without the flush, for a caller that writes more and flushes once.
+    void SaveWithoutFlush();
     void Update() override { EnsureLoaded(); }
     // The routine names in order.
     std::vector<std::string> RoutineNames() const;

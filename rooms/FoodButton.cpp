@@ -24,11 +24,15 @@ void FoodButton::Update() {
     if (countText) countText->text = std::to_string(countProduct);
 }
 
-void FoodButton::SavePrefs() {
+void FoodButton::WritePrefs() {
     platform::PrefsStore* prefs = services().prefs;
     if (!prefs || !keysLoaded()) return;
     prefs->SetInt(Key(), countProduct);
-    prefs->Save();
+}
+
+void FoodButton::SavePrefs() {
+    WritePrefs();
+    if (platform::PrefsStore* prefs = services().prefs; prefs && keysLoaded()) prefs->Save();
 }
 
 void FoodButton::ActionAfterFood() { StartSequence(ActionAfterFoodSequence()); }

@@ -30,6 +30,8 @@ public:
 
     std::string Key() const;
     void SavePrefs();
+    // The same without the flush, for a save of many components that flushes once.
+    void WritePrefs();
     void ActionAfterFood();
     platform::Sequence ActionAfterFoodSequence();
 

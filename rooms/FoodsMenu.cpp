@@ -1,8 +1,12 @@
 #include "rooms/FoodsMenu.h"
 
+#include <cmath>
+
 #include "missions/ManagerMissions.h"
 #include "core/Wumple.h"
 #include "pet/MainEmocions.h"
+#include "platform/runtime/Services.h"
+#include "platform/runtime/Time.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -102,8 +106,20 @@ platform::Sequence FoodsMenu::FoodFell() {
         rt->anchorMin = rt->anchorMax = {0, 0};
         rt->anchoredPosition = ToCanvasUnits({endPoint.x, endPoint.y});
     }
+    // The splat bursts out and fades, rather than sitting on the floor as a flat disc.
+    auto* rt = foodBreak->GetComponent<platform::RectTransform>();
+    auto* image = foodBreak->GetComponent<platform::Image>();
+    const float alpha = image ? image->color.a : 1.0f;
+    const platform::Vec2 size = rt ? rt->sizeDelta : platform::Vec2{};
     foodBreak->SetActive(true);
-    co_await platform::Wait(kFellSeconds);
+    for (float t = 0; t < kFellSeconds; t += static_cast<float>(services().time->deltaTime)) {
+        const float k = t / kFellSeconds;
+        if (rt) rt->sizeDelta = size * (0.5f + 0.7f * std::sqrt(k));
+        if (image) image->color.a = alpha * (1 - k * k);
+        co_await platform::NextFrame();
+    }
+    if (image) image->color.a = alpha;
+    if (rt) rt->sizeDelta = size;
     foodBreak->SetActive(false);
 }
 

@@ -329,8 +329,8 @@ void BuildFeeding(Scene& s, Kit& kit, Core& c, const HouseParts& house) {
     iconTemplate->MarkTemplate();
     GameObject* splash = UiRect(s, "FoodBreak", dragLayer, {0, 0}, {0, 0}, {110, 70});
     auto* splashImage = splash->AddComponent<Image>();
-    splashImage->sprite = kit.icons->Get("button_round");
-    splashImage->color = Color(0.75f, 0.45f, 0.3f, 0.85f);
+    splashImage->sprite = kit.icons->Get("splat");
+    splashImage->color = Color::Hex(0xffc48a);
     splashImage->raycastTarget = false;
     splash->SetActive(false);
 
@@ -379,7 +379,7 @@ void BuildFeeding(Scene& s, Kit& kit, Core& c, const HouseParts& house) {
         hold->uiSounds = c.uiSounds;
         menu->holdToDrag = hold;
         if (c.agePlayer) c.agePlayer->DisableScripts.push_back(menu);
-        if (c.saveAll) c.saveAll->Add(button, &FoodButton::SavePrefs, "SavePrefs");
+        if (c.saveAll) c.saveAll->Add(button, &FoodButton::WritePrefs, "SavePrefs");
     }
 }
 

@@ -165,8 +165,8 @@ void Builder::Panel() {
     menu->sickPriceText->bold = true;
 
     // The glossy pill of the other menus' buttons, in green for yes.
-    GameObject* yes = UiImage(s, "Yes", panel, {0.5f, 0}, {0, 32}, {220, 72}, Color::Hex(0x6cc784));
-    yes->GetComponent<Image>()->sprite = kit.icons->Get("button_wide");
+    GameObject* yes = UiImage(s, "Yes", panel, {0.5f, 0}, {0, 32}, {220, 72}, Color::White());
+    yes->GetComponent<Image>()->sprite = kit.icons->Get("button_wide_green");
     UiText(s, "Label", yes, {0.5f, 0.5f}, {0, 0}, {220, 72}, "Go!", 36)->bold = true;
     SickMenu* m = menu;
     UiButton(yes, [m] { m->Yes(); });

@@ -5,10 +5,15 @@
 #include "scenes/BedroomBuilder.h"
 #include "scenes/FeedingBuilder.h"
 #include "scenes/HospitalBuilder.h"
+#include "scenes/AdsBuilder.h"
 #include "scenes/AlbumBuilder.h"
+#include "scenes/EndStoryBuilder.h"
+#include "scenes/MiniGameLauncherBuilder.h"
+#include "scenes/MiniGameTuning.h"
 #include "scenes/MissionsBuilder.h"
 #include "scenes/MoodBuilder.h"
 #include "scenes/RewardsBuilder.h"
+#include "scenes/ServicesBuilder.h"
 #include "scenes/StoreBuilder.h"
 #include "scenes/ToiletBuilder.h"
 #include "scenes/TouchBuilder.h"
@@ -64,6 +69,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "minigames/CloudGame.h"
+#include "minigames/CloudsMessageGame.h"
 #include "missions/CloudMissions.h"
 #include "missions/ManagerMissions.h"
 #include "missions/MissionsPrefs.h"
@@ -411,24 +418,13 @@ void BuildRewardMenuProgress(Scene& s, Kit& kit, Core& c, GameObject* rewardPane
     c.rewardMenuIcons = progress;
 }
 
-void BuildLoadingScreen(Scene& s, GameObject* canvas) {
-    GameObject* bar = UiImage(s, "ProgressBar", canvas, {0.5f, 0}, {0, 60}, {800, 40}, Color(0.1f, 0.1f, 0.15f, 0.9f));
-    GameObject* fillObj = UiImage(s, "Progress", canvas, {0.5f, 0}, {0, 64}, {792, 32}, Color(0.4f, 0.8f, 0.5f));
-    auto* fill = fillObj->GetComponent<Image>();
-    fill->fillMethod = FillMethod::Horizontal;
-    fill->SetFillAmount(0);
-    auto* loading = canvas->AddComponent<Loading>();
-    loading->progressImage = fill;
-    loading->progressBar = bar;
-}
-
 void BuildMenus(Scene& s, Kit& kit, Core& c) {
     GameObject* canvas = s.CreateObject("Canvas");
     canvas->AddComponent<Canvas>();
     c.canvas = canvas;
     BuildNeedIcons(s, kit, canvas, c);
     BuildAgeIcon(s, kit, canvas, c);
-    BuildLoadingScreen(s, canvas);
+    c.loading = BuildLoadingScreen(s, canvas);
 }
 
 // Every persistent component's save, in the order the main scene saves them; components that
@@ -451,6 +447,7 @@ void WireSaves(Core& c) {
     all.Add(c.bedroom, &Bedroom::SavePrefsBedroom, "SavePrefsBedroom");
     all.Add(c.tutorialPrefs, &TutorialPrefs::SavePrefs, "SavePrefs");
     if (c.kaka) all.Add(c.kaka, &Kaka::SavePrefsKaka, "SavePrefsKaka");
+    if (c.cloudGame) all.Add(c.cloudGame, &CloudGame::SavePrefs, "SavePrefs");
     if (c.hospital) all.Add(c.hospital, &HospitalMove::SavePrefsHospital, "SavePrefsHospital");
     all.Add(c.cloudMissions, &CloudMissions::SavePrefs, "SavePrefs");
     all.Add(c.missionsPrefs, &MissionsPrefs::SavePrefs, "SavePrefs");
@@ -463,6 +460,7 @@ void WireSaves(Core& c) {
     if (auto* d = dynamic_cast<DropdownHatAlt*>(c.rewardDropdown)) all.Add(d, &DropdownHatAlt::SavePrefs, "SavePrefs");
     if (auto* p = dynamic_cast<PhotoAlbum*>(c.polaroidAlbum)) all.Add(p, &PhotoAlbum::SavePrefs, "SavePrefs");
     if (auto* p = dynamic_cast<PhotoAlbumAlt*>(c.polaroidAlbum)) all.Add(p, &PhotoAlbumAlt::SavePrefs, "SavePrefs");
+    if (c.cloudsMessageGame) all.Add(c.cloudsMessageGame, &CloudsMessageGame::SavePrefs, "SavePrefs");
 }
 
 }  // namespace
@@ -471,9 +469,11 @@ void BuildMainScene(Scene& scene, const GameConfig& config) {
     const MainTuning tuning = config.main ? *config.main : ShippedTuning();
     const StoreCatalogue catalogue = config.store ? *config.store : ShippedStoreCatalogue();
     const MissionCatalogue missions = config.missions ? *config.missions : ShippedMissionCatalogue(catalogue);
+    const MiniGameTuning miniGames = config.minigames ? *config.minigames : ShippedMiniGameTuning();
     std::shared_ptr<GameAssets> assets = config.assets ? config.assets : std::make_shared<GameAssets>();
     Kit& kit = *assets;
     BuildCameraAndLight(scene);
+    BuildSocialSdk(scene);
     Core core = BuildCore(scene, tuning);
     BuildPet(scene, kit, core, tuning);
     BuildMenus(scene, kit, core);
@@ -493,16 +493,21 @@ void BuildMainScene(Scene& scene, const GameConfig& config) {
     BuildToilet(scene, kit, core, house, tuning.timeToKaka);
     BuildHospitalStay(scene, kit, core, house, tuning);
     BuildStoreCore(scene, core);
+    BuildMiniGamesCore(scene, kit, core, miniGames);
     WireSaves(core);
     // After the others' saves: the food slots append theirs last.
     BuildFeeding(scene, kit, core, house);
     BuildTouch(scene, kit, core, house, tuning);
+    BuildMiniGameLauncher(scene, kit, core, miniGames);
     BuildMissionLine(scene, kit, core);
     BuildStore(scene, kit, core, house, catalogue);
     // The panels that cover the house are drawn over every menu, whichever builder made it.
     for (GameObject* panel : {house.ageRewardPanel, core.ageReward ? core.ageReward->openGiftObj : nullptr, house.photoAlbum})
         if (panel) panel->SetAsLastSibling();
     BuildMissionPanels(scene, kit, core, catalogue);
+    BuildAdOffers(scene, kit, core, config.ads);
+    BuildEndStory(scene, kit, core, house);
+    BuildReminders(scene, core, tuning);
 }
 
 }  // namespace wumple

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "content/models/PigModel.h"
+#include "content/sprites/SpriteAtlas.h"
+#include "core/Loading.h"
 #include "content/sprites/IconPainter.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
@@ -36,12 +38,18 @@ bool CanvasPointOf(Scene& s, Vec3 world, Vec2& out) {
     return true;
 }
 
-// Stage 2 is a piglet; each stage after it is a little bigger and a little less round.
+namespace {
+float Grown(int stage) { return std::clamp(float(stage - 2) / float(kStageCount - 3), 0.0f, 1.0f); }
+}  // namespace
+
+// Stage 2 is a piglet; each stage after it is a little bigger and a little less round, but stays
+// plump: the legs lengthen only a little and the body fills out with them.
 GameObject* BuildStagePig(content::ModelBuilder& b, GameObject* parent, int stage, const std::string& name) {
-    const float grown = float(stage - 2) / float(kStageCount - 3);  // 0 at stage 2, 1 at the last
+    const float grown = Grown(stage);
     content::PigModel pig;
-    pig.headSize = 1.15f - 0.2f * grown;
-    pig.legLength = 0.7f + 0.4f * grown;
+    pig.headSize = 1.15f - 0.15f * grown;
+    pig.bodySize = 1.0f + 0.1f * grown;
+    pig.legLength = 0.7f + 0.15f * grown;
     pig.earDroop = 0.7f - 0.4f * grown;
     pig.spots = stage >= 8;
     GameObject* root = pig.Build(b, parent, name);
@@ -50,6 +58,7 @@ GameObject* BuildStagePig(content::ModelBuilder& b, GameObject* parent, int stag
     return root;
 }
 
+float BasketWidth(int stage) { return stage < 2 ? 0.9f : 0.8f + 0.5f * Grown(stage); }
 
 GameObject* MainCamera(Scene& s, Vec3 pos, Vec3 target, float fieldOfView) {
     GameObject* cam = s.CreateObject("Main Camera");
@@ -138,6 +147,44 @@ Slider* UiSlider(Scene& s, const std::string& name, GameObject* parent, Vec2 anc
     slider->interactable = false;  // shows progress; the player cannot drag it
     slider->targetGraphic = o->GetComponent<Image>();
     return slider;
+}
+
+Text* InkText(Scene& s, const std::string& name, GameObject* parent, Vec2 pos, Vec2 size, const std::string& text,
+              int fontSize, bool bold) {
+    Text* t = UiText(s, name, parent, {0.5f, 1}, pos, size, text, fontSize);
+    t->color = kInk;
+    t->bold = bold;
+    t->raycastTarget = false;
+    return t;
+}
+
+GameObject* CardPanel(Scene& s, Kit& kit, const std::string& name, GameObject* parent, Vec2 size) {
+    GameObject* o = UiImage(s, name, parent, {0.5f, 0.5f}, {0, 0}, size, Color::Hex(0xfff7f0, 0.98f));
+    o->GetComponent<Image>()->sprite = kit.icons->Get("button_wide");
+    return o;
+}
+
+Button* TextButton(Scene& s, Kit& kit, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 pos,
+                   const std::string& caption, Color color, std::function<void()> onClick) {
+    GameObject* o = UiImage(s, name, parent, anchor, pos, {220, 76}, color);
+    o->GetComponent<Image>()->sprite = kit.icons->Get("button_wide_plain");
+    Text* t = UiText(s, "Label", o, {0.5f, 0.5f}, {0, 0}, {200, 70}, caption, 32);
+    t->color = Color::White();
+    t->bold = true;
+    t->raycastTarget = false;
+    return UiButton(o, std::move(onClick));
+}
+
+Loading* BuildLoadingScreen(Scene& s, GameObject* canvas) {
+    GameObject* bar = UiImage(s, "ProgressBar", canvas, {0.5f, 0}, {0, 60}, {800, 40}, Color(0.1f, 0.1f, 0.15f, 0.9f));
+    GameObject* fillObj = UiImage(s, "Progress", canvas, {0.5f, 0}, {0, 64}, {792, 32}, Color(0.4f, 0.8f, 0.5f));
+    auto* fill = fillObj->GetComponent<Image>();
+    fill->fillMethod = FillMethod::Horizontal;
+    fill->SetFillAmount(0);
+    auto* loading = canvas->AddComponent<Loading>();
+    loading->progressImage = fill;
+    loading->progressBar = bar;
+    return loading;
 }
 
 }  // namespace main_scene

@@ -60,6 +60,9 @@ class PolaroidAlbum;
 class AgeReward;
 class StoreMain;
 class StoreSaveLoad;
+class Loading;
+class CloudGame;
+class CloudsMessageGame;
 
 namespace main_scene {
 
@@ -109,6 +112,9 @@ struct Core {
     PolaroidAlbum* polaroidAlbum = nullptr;  // when the scene shows the polaroid album
     StoreMain* storeMain = nullptr;
     StoreSaveLoad* storeSaves[4] = {};  // kitchen, bathroom, bedroom, living room
+    Loading* loading = nullptr;
+    CloudGame* cloudGame = nullptr;
+    CloudsMessageGame* cloudsMessageGame = nullptr;
 };
 
 // The scene's main camera at `pos` looking at `target`, with the ray caster that lets the
@@ -117,6 +123,8 @@ platform::GameObject* MainCamera(platform::Scene& s, platform::Vec3 pos, platfor
 // The pig of a growing stage (2 .. the last), as the scene and the album's pictures show it.
 platform::GameObject* BuildStagePig(content::ModelBuilder& b, platform::GameObject* parent, int stage,
                                     const std::string& name);
+// How wide the pet's basket is at a stage (1 = as built), so the stage's pig fits on it.
+float BasketWidth(int stage);
 
 platform::GameObject* Shape(platform::Scene& s, const std::string& name, platform::GameObject* parent,
                             const platform::MeshPtr& mesh, platform::MaterialPtr mat, platform::Vec3 pos,
@@ -143,8 +151,20 @@ platform::GameObject* UiHint(platform::Scene& s, Kit& kit, const std::string& na
 bool CanvasPointOf(platform::Scene& s, platform::Vec3 world, platform::Vec2& out);
 // Makes the object a button over its image.
 platform::Button* UiButton(platform::GameObject* o, std::function<void()> onClick);
+// The loading screen's bar along the bottom of the canvas, hidden until a scene loads.
+Loading* BuildLoadingScreen(platform::Scene& s, platform::GameObject* canvas);
 platform::Slider* UiSlider(platform::Scene& s, const std::string& name, platform::GameObject* parent,
                            platform::Vec2 anchor, platform::Vec2 pos, platform::Vec2 size);
+// A line of ink text on a card, placed from the card's top; presses go through it.
+platform::Text* InkText(platform::Scene& s, const std::string& name, platform::GameObject* parent, platform::Vec2 pos,
+                        platform::Vec2 size, const std::string& text, int fontSize, bool bold);
+// A cream card centred on its parent, in the menus' glossy style.
+platform::GameObject* CardPanel(platform::Scene& s, Kit& kit, const std::string& name, platform::GameObject* parent,
+                                platform::Vec2 size);
+// A glossy pill of the colour with a bold white caption.
+platform::Button* TextButton(platform::Scene& s, Kit& kit, const std::string& name, platform::GameObject* parent,
+                             platform::Vec2 anchor, platform::Vec2 pos, const std::string& caption,
+                             platform::Color color, std::function<void()> onClick);
 
 }  // namespace main_scene
 }  // namespace wumple

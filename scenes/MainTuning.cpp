@@ -31,7 +31,8 @@ std::optional<MainTuning> ReadMainTuning(const toml::table& root, const std::str
     Reader rd{source, error};
     MainTuning t;
     // [creature] belongs to the creature mode (scenes/CreatureTuning.cpp).
-    if (!rd.OnlyKnown(root, "", {"needs", "age", "amounts", "toilet", "touch", "hospital", "bedroom", "rewards", "missions", "creature"}))
+    if (!rd.OnlyKnown(root, "", {"needs", "age", "amounts", "toilet", "touch", "hospital", "bedroom", "rewards", "missions", "creature",
+                                  "reminders", "story", "minigames", "apg"}))
         return std::nullopt;
 
     const toml::table* needs = rd.Section(root, "needs");
@@ -113,6 +114,7 @@ std::optional<MainTuning> ReadMainTuning(const toml::table& root, const std::str
         !rd.Choice(*rewards, "rewards", "wardrobe", {"stage", "reward"}, t.wardrobe) ||
         !rd.Choice(*rewards, "rewards", "album", {"memories", "polaroid"}, t.album))
         return std::nullopt;
+    if (!ReadRemindersAndStory(root, rd, t)) return std::nullopt;
     return t;
 }
 

@@ -223,8 +223,8 @@ void BuildDetail(Scene& s, Kit& kit, Core& c, GameObject* panel, OpenMissions* o
     rows->openMissions = open;
     rows->missionCoin = c.missionCoin;
     rows->rowStep = kRowStep;
-    GameObject* complete = UiImage(s, "CompleteObj", card, {0.5f, 0}, {0, 26}, {300, 64}, Color::Hex(0x5cc98a));
-    complete->GetComponent<Image>()->sprite = kit.icons->Get("button_wide");
+    GameObject* complete = UiImage(s, "CompleteObj", card, {0.5f, 0}, {0, 26}, {300, 64}, Color::White());
+    complete->GetComponent<Image>()->sprite = kit.icons->Get("button_wide_green");
     complete->GetComponent<Image>()->raycastTarget = false;
     UiIcon(s, kit, "Star", complete, "star", {0, 0.5f}, {14, 0}, {44, 44});
     Label(s, "Text", complete, {0.5f, 0.5f}, {22, 0}, {220, 56}, "Complete!", 30, Color::White())->bold = true;
@@ -249,8 +249,8 @@ void BuildReward(Scene& s, Kit& kit, Core& c, GameObject* panel, MissionFinish* 
     finish->coinsText = Label(s, "CoinsText", reward, {1, 0.5f}, {-18, 0}, {130, 64}, "0", 42);
     finish->coinsText->alignH = TextAlignH::Right;
     finish->coinsText->bold = true;
-    GameObject* claim = UiImage(s, "Claim", card, {0.5f, 0}, {0, 28}, {240, 72}, Color::Hex(0x4fb36a));
-    claim->GetComponent<Image>()->sprite = kit.icons->Get("button_wide");
+    GameObject* claim = UiImage(s, "Claim", card, {0.5f, 0}, {0, 28}, {240, 72}, Color::White());
+    claim->GetComponent<Image>()->sprite = kit.icons->Get("button_wide_green");
     UiButton(claim, [finish] { finish->Claim(); });
     Label(s, "Text", claim, {0.5f, 0.5f}, {0, 0}, {220, 64}, "Claim", 34, Color::White())->bold = true;
     (void)c;

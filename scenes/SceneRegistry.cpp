@@ -5,6 +5,7 @@
 #include "platform/scene/SceneManager.h"
 #include "scenes/CreatureScene.h"
 #include "scenes/DemoScene.h"
+#include "scenes/EndGameScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/StoreBuilder.h"
 
@@ -19,6 +20,8 @@ bool LoadGameConfig(const std::string& tuningFile, GameConfig& config, std::stri
     if (!main) return false;
     auto creature = ReadCreatureTuning(*table, source, error);
     if (!creature) return false;
+    auto minigames = ReadMiniGameTuning(*table, source, error);
+    if (!minigames) return false;
     auto storeTable = platform::ParseDataText(std::string(ShippedStoreText()), kShippedStoreName, error);
     if (!storeTable) return false;
     auto store = ReadStoreCatalogue(*storeTable, kShippedStoreName, main_scene::CatalogueNamesOfTheGame(), error);
@@ -33,12 +36,14 @@ bool LoadGameConfig(const std::string& tuningFile, GameConfig& config, std::stri
     config.tuningSource = source;
     config.main = std::move(main);
     config.creature = std::move(creature);
+    config.minigames = std::move(minigames);
     return true;
 }
 
 void RegisterScenes(platform::SceneManager& scenes, const GameConfig& config) {
     scenes.Register("Wumple", [config](platform::Scene& scene) { BuildMainScene(scene, config); });
     scenes.Register("Demo", BuildDemoScene);
+    scenes.Register(kEndGameScene, [config](platform::Scene& scene) { BuildEndGameScene(scene, config); });
     scenes.Register(kCreatureScene, [config](platform::Scene& scene) { BuildCreatureScene(scene, config); });
 }
 

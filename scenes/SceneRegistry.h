@@ -11,6 +11,7 @@
 #include "rewards/AdFlavour.h"
 #include "scenes/GameAssets.h"
 #include "scenes/MainTuning.h"
+#include "scenes/MiniGameTuning.h"
 #include "scenes/MissionCatalogue.h"
 #include "scenes/StoreCatalogue.h"
 
@@ -31,6 +32,8 @@ struct GameConfig {
     std::optional<StoreCatalogue> store;
     // The missions' catalogue, checked against the store's; empty means the shipped one.
     std::optional<MissionCatalogue> missions;
+    // The mini-games' values, checked; empty means the shipped ones.
+    std::optional<MiniGameTuning> minigames;
     // The creature mode's values, checked; empty means the shipped ones.
     std::optional<CreatureTuning> creature;
     // The ad flavour of the reward wardrobe and the polaroid album. No ad network is linked, so

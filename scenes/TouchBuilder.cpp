@@ -9,6 +9,7 @@
 #include "content/textures/TexturePatterns.h"
 #include "core/AgePlayer.h"
 #include "core/Wumple.h"
+#include "pet/BasketFit.h"
 #include "pet/Bedroom.h"
 #include "pet/EmotionOnCloud.h"
 #include "pet/GameSound.h"
@@ -215,6 +216,9 @@ void BuildTouch(Scene& s, Kit& kit, Core& c, const HouseParts& house, const Main
     GameObject* basket = Basket(s, kit);
     basket->transform().localPosition = c.pet->transform().position();
     place->basket = basket;
+    auto* fit = basket->AddComponent<BasketFit>();
+    fit->agePlayer = age;
+    for (int stage = 0; stage < kStageCount; ++stage) fit->widthByAge.push_back(BasketWidth(stage));
 
     // Food is dropped onto the pet where it sits at the table.
     Vec2 seat;

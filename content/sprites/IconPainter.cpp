@@ -275,11 +275,11 @@ void BowShape(Canvas& c, Vec2 ctr, float s, Color col) {
     Shine(c, P(-18, -6), Vec2{4, 2} * s, -20);
 }
 
-void Button(Canvas& c, Vec2 min, Vec2 max, float r) {
+void Button(Canvas& c, Vec2 min, Vec2 max, float r, uint32_t edge = 0xe26a8c, uint32_t face = 0xff8fb1) {
     // Glossy candy button: a darker base edge, a lighter face and a soft top shine.
-    c.RoundedRect(min, max, r, C(0xe26a8c));
+    c.RoundedRect(min, max, r, C(edge));
     NoOutline(c, [&] {
-        c.RoundedRect(min + Vec2{2, 1}, max - Vec2{2, 5}, r - 2, Soft(C(0xff8fb1), min.y, max.y - 5, 0.45f));
+        c.RoundedRect(min + Vec2{2, 1}, max - Vec2{2, 5}, r - 2, Soft(C(face), min.y, max.y - 5, 0.45f));
         float w = max.x - min.x;
         c.RoundedRect(min + Vec2{w * 0.12f, 5}, Vec2{max.x - w * 0.12f, min.y + (max.y - min.y) * 0.34f}, r * 0.5f,
                       C(0xffffff, 0.45f));
@@ -713,6 +713,20 @@ void Disc(Canvas& c) {
     });
 }
 
+// A food that fell: a wobbly splat with flung drops, pale so the image's tint gives its colour.
+void Splat(Canvas& c) {
+    std::vector<Vec2> blob;
+    for (int i = 0; i < 48; ++i) {
+        const float a = 2 * kPi * float(i) / 48.0f;
+        const float r = 17 + 3.5f * std::sin(a * 5 + 0.7f) + 2.0f * std::sin(a * 3);
+        blob.push_back(Vec2{32, 32} + Vec2{std::cos(a), std::sin(a)} * r);
+    }
+    c.Polygon(blob, Soft(C(0xf3e2c8), 12, 52, 0.5f));
+    const platform::Vec3 drops[] = {{8, 14, 4}, {55, 20, 3.5f}, {52, 52, 4.5f}, {12, 50, 3}, {32, 5, 3}};
+    for (const platform::Vec3& d : drops) c.Circle({d.x, d.y}, d.z, C(0xf3e2c8));
+    Shine(c, {26, 25}, {6, 3});
+}
+
 // A plain ring, tinted by the image that shows it.
 void RingIcon(Canvas& c) {
     NoOutline(c, [&] { c.Ring({32, 32}, 26, 7, C(0xffffff)); });
@@ -747,6 +761,12 @@ IconPainterMap MakePainters() {
         {"hat_bow", [](Canvas& c) { BowShape(c, {32, 30}, 1.05f, C(0xff6f9c)); }},
         {"button_round", [](Canvas& c) { Button(c, {4, 4}, {60, 60}, 28); }},
         {"button_wide", [](Canvas& c) { Button(c, {4, 4}, {124, 60}, IconPainter::kWideButtonBorder); }},
+        // The same pill in green, for the "yes, go" answers: a tint over the pink one turns muddy.
+        {"button_wide_green",
+         [](Canvas& c) { Button(c, {4, 4}, {124, 60}, IconPainter::kWideButtonBorder, 0x4fae67, 0x7fdc8f); }},
+        // White and grey, for buttons whose image tint gives the colour.
+        {"button_wide_plain",
+         [](Canvas& c) { Button(c, {4, 4}, {124, 60}, IconPainter::kWideButtonBorder, 0xc4c4cc, 0xffffff); }},
         {"arrow_left", [](Canvas& c) { Arrow(c, true); }},
         {"arrow_right", [](Canvas& c) { Arrow(c, false); }},
         {"close", Close},
@@ -792,6 +812,7 @@ IconPainterMap MakePainters() {
         {"green_button", GreenButton},
         {"ring", RingIcon},
         {"disc", Disc},
+        {"splat", Splat},
     };
     AddHatIcons(painters);
     return painters;
@@ -815,7 +836,11 @@ const std::vector<std::string>& IconPainter::Names() {
 
 bool IconPainter::Has(std::string_view name) { return Painters().find(name) != Painters().end(); }
 
-Vec2 IconPainter::DesignSize(std::string_view name) { return name == "button_wide" ? Vec2{128, 64} : Vec2{64, 64}; }
+namespace {
+bool IsWideButton(std::string_view name) { return name.starts_with("button_wide"); }
+}  // namespace
+
+Vec2 IconPainter::DesignSize(std::string_view name) { return IsWideButton(name) ? Vec2{128, 64} : Vec2{64, 64}; }
 
 bool IconPainter::Paint(std::string_view name, VectorCanvas& canvas) {
     auto it = Painters().find(name);
@@ -843,7 +868,7 @@ std::unique_ptr<SpriteAtlas> IconPainter::BuildAtlas(int pixels) {
         auto sprite = atlas->Add(n, int(std::lround(s.x * ppu)), int(std::lround(s.y * ppu)), s.x,
                                  [&](VectorCanvas& c) { Paint(n, c); });
         // The wide button stretches sideways between its rounded ends (drawn 4 units in).
-        if (sprite && n == "button_wide") sprite->border = (4 + kWideButtonBorder) * ppu;
+        if (sprite && IsWideButton(n)) sprite->border = (4 + kWideButtonBorder) * ppu;
     }
     return atlas;
 }

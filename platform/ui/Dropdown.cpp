@@ -11,6 +11,7 @@
 namespace wumple::platform {
 
 int Dropdown::Clamped(int index) const {
+    if (index == kNothingChosen) return kNothingChosen;
     return std::clamp(index, 0, std::max(0, static_cast<int>(options.size()) - 1));
 }
 
@@ -20,6 +21,11 @@ void Dropdown::SetValue(int index) {
     int before = value();
     value_ = Clamped(index);
     if (value_ != before) onValueChanged.Invoke(value_);
+}
+
+bool Dropdown::IsOptionEnabled(int index) const {
+    if (index < 0 || index >= static_cast<int>(options.size())) return false;
+    return static_cast<std::size_t>(index) >= optionEnabled.size() || optionEnabled[std::size_t(index)];
 }
 
 void Dropdown::SetValueWithoutNotify(int index) { value_ = Clamped(index); }
@@ -65,7 +71,7 @@ void Dropdown::OnPointerClick(const PointerEvent& e) {
     int row = OptionAt(e.position);
     bool sameRow = row >= 0 && row == OptionAt(e.pressPosition);
     Hide();
-    if (sameRow) SetValue(row);
+    if (sameRow && IsOptionEnabled(row)) SetValue(row);
 }
 
 void Dropdown::OnDisable() {
@@ -77,10 +83,13 @@ void Dropdown::Reflect(Reflector& r) {
     Selectable::Reflect(r);
     r.Field("options", options);
     r.Field("itemHeight", itemHeight);
+    r.Field("optionEnabled", optionEnabled);
+    r.Field("placeholder", placeholder);
     r.Op("value", 0, [this](const OpArgs&, std::string&) { return std::to_string(value()); });
     r.Op("SetValue", this, &Dropdown::SetValue);
     r.Op("Show", this, &Dropdown::Show);
     r.Op("Hide", this, &Dropdown::Hide);
+    r.Op("expanded", 0, [this](const OpArgs&, std::string&) { return std::string(expanded_ ? "1" : "0"); });
 }
 
 }  // namespace wumple::platform

@@ -1,5 +1,7 @@
 // A closed box showing the chosen option; a click opens the list of options below it, a click
-// on an option chooses it and closes the list. While open, the list takes every press.
+// on an option chooses it and closes the list. While open, the list takes every press. It may
+// also show that nothing is chosen yet (value -1, the placeholder caption), so that any option,
+// the first one included, is a change; an option can be greyed out, and choosing it does nothing.
 #pragma once
 
 #include <string>
@@ -19,13 +21,19 @@ public:
     std::vector<SpritePtr> optionImages;
     // Height of one option row in canvas units; 0 uses the dropdown's own height.
     float itemHeight = 0;
+    // Options that cannot be chosen (missing entries: can be); drawn greyed.
+    std::vector<bool> optionEnabled;
+    // The box's caption while nothing is chosen.
+    std::string placeholder;
     UiEvent<int> onValueChanged;
     // Heard as the list opens, before it is drawn: a chance to refresh the options.
     UiEvent<> onShow;
 
-    // Index of the chosen option, always within the options (0 when there are none).
+    static constexpr int kNothingChosen = -1;
+    // Index of the chosen option, within the options (0 when there are none), or kNothingChosen.
     int value() const;
-    // Clamps into the options; the listeners hear only a real change.
+    bool IsOptionEnabled(int index) const;
+    // Clamps into the options (kNothingChosen stays); the listeners hear only a real change.
     void SetValue(int index);
     void SetValueWithoutNotify(int index);
 

@@ -135,10 +135,12 @@ TEST(SaveAllPrefs, RunsTheSavesInTheMainScenesOrder) {
                                       "StoreSaveLoad_bedroom.SavePrefsStoreBedroom",
                                       "StoreSaveLoad_livRoom.SavePrefsStoreLivRoom", "ScoreCoinsMain.SavePrefsScore",
                                       "Bedroom.SavePrefsBedroom",
-                                      "TutorialPrefs.SavePrefs", "Kaka.SavePrefsKaka", "HospitalMove.SavePrefsHospital",
+                                      "TutorialPrefs.SavePrefs", "Kaka.SavePrefsKaka", "CloudGame.SavePrefs",
+                                      "HospitalMove.SavePrefsHospital",
                                       "CloudMissions.SavePrefs", "MissionsPrefs.SavePrefs"};
     // Then each mission's, and one per food slot of the menu.
     for (int k = 1; k <= 24; ++k) expected.push_back("Mission" + std::to_string(k) + ".SavePrefs");
+    expected.push_back("CloudsMessageGame.SavePrefs");
     expected.insert(expected.end(), 12, "FoodButton.SavePrefs");
     EXPECT_EQ(g.Get<SaveAllPrefs>().RoutineNames(), expected);
 }

@@ -315,3 +315,15 @@ TEST(MainTouch, ThePetIsPlacedForEachRoom) {
 }
 
 }  // namespace
+
+TEST(MainTouch, TheBasketWidensAsThePetGrows) {
+    float width[2] = {};
+    int i = 0;
+    for (int stage : {3, 13}) {
+        TouchGame g;
+        g.StartAt(stage);
+        width[i++] = g.Get<MoveToChair>().basket->transform().localScale.x;
+    }
+    EXPECT_GT(width[0], 0.8f);
+    EXPECT_GT(width[1], width[0] + 0.3f);
+}

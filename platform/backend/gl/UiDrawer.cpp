@@ -346,7 +346,8 @@ void UiDrawer::DrawDropdownBox(const Dropdown& dd, const Rect& r, float alpha) {
     batch_.TriangleFilled(Vec2(ax - a, ay - a * 0.5f * dir), Vec2(ax + a, ay - a * 0.5f * dir),
                           Vec2(ax, ay + a * 0.6f * dir), arrow);
     if (dd.options.empty()) return;
-    const std::string& caption = dd.options[std::size_t(dd.value())];
+    const bool chosen = dd.value() != Dropdown::kNothingChosen;
+    const std::string& caption = chosen ? dd.options[std::size_t(dd.value())] : dd.placeholder;
     const float px = std::round(r.height * 0.44f);
     const char* begin = caption.data();
     LayOut(begin, begin + caption.size(), px, 0);
@@ -376,9 +377,11 @@ void UiDrawer::DrawDropdownList(const OpenList& open) {
             batch_.Line(Vec2(row.x + pad, row.y), Vec2(row.x + row.width - pad, row.y), Col(style.track, alpha));
         const std::string& label = dd.options[std::size_t(i)];
         LayOut(label.data(), label.data() + label.size(), px, 0);
-        const float picture = DrawOptionImage(dd, i, row, pad * 0.5f, alpha);
+        // A greyed option is there to be seen, not chosen.
+        const float a = dd.IsOptionEnabled(i) ? alpha : alpha * 0.35f;
+        const float picture = DrawOptionImage(dd, i, row, pad * 0.5f, a);
         DrawLines(px, Rect{row.x + pad + picture, row.y, row.width - pad * 2 - picture, row.height}, int(TextAlignH::Left),
-                  int(TextAlignV::Middle), Col(style.text, alpha), 0, 0);
+                  int(TextAlignV::Middle), Col(style.text, a), 0, 0);
     }
     batch_.RectOutline(p0, p1, Col(style.track, alpha), round, 1.5f);
 }

@@ -181,3 +181,30 @@ TEST(Widgets, CopiedButtonIsLiveWithoutTheOriginalsListeners) {
 }
 
 }  // namespace
+
+TEST(Widgets, ADropdownWithNothingChosenTakesAnyOptionButAGreyOne) {
+    UiTest t;
+    Dropdown* dd = nullptr;
+    std::vector<int> heard;
+    t.Build([&](Scene& s) {
+        GameObject* canvas = AddCanvas(s);
+        dd = AddImage(s, canvas, "dd", {100, 100, 200, 40})->AddComponent<Dropdown>();
+        dd->options = {"first", "grey", "third"};
+        dd->optionEnabled = {true, false};
+        dd->onValueChanged.AddListener([&](int v) { heard.push_back(v); });
+    });
+    dd->SetValueWithoutNotify(Dropdown::kNothingChosen);
+    EXPECT_EQ(dd->value(), Dropdown::kNothingChosen);
+    EXPECT_FALSE(dd->IsOptionEnabled(1));
+    EXPECT_TRUE(dd->IsOptionEnabled(2));  // past the list: can be chosen
+    t.Tap({200, 120});
+    t.Tap({200, 200});  // the grey row closes the list and chooses nothing
+    EXPECT_FALSE(dd->expanded());
+    EXPECT_EQ(dd->value(), Dropdown::kNothingChosen);
+    t.Tap({200, 120});
+    t.Tap({200, 160});  // the first row is a change from nothing
+    EXPECT_EQ(dd->value(), 0);
+    t.Tap({200, 120});
+    t.Tap({200, 160});  // and choosing it again is not
+    EXPECT_EQ(heard, (std::vector<int>{0}));
+}
