@@ -3,6 +3,7 @@
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/backend/gl/GlRenderer.h"
@@ -65,15 +66,17 @@ void DevInspector::Draw(Engine& engine, PrefsStore* prefs, const GlRenderer& ren
         ImGui::End();
         return;
     }
-    ImGui::Text("%.0f fps, %.2f ms a frame; drawing %.2f ms (could run at %.0f fps)", frames.fps(), frames.intervalMs(),
-                frames.drawMs(), frames.drawMs() > 0 ? 1000.0 / frames.drawMs() : 0.0);
-    // The graph's top is two frames at 60 fps, so a frame past its budget stands out.
+    ImGui::Text("%.0f fps, %.2f ms a frame", frames.fps(), frames.intervalMs());
+    ImGui::Text("drawing %.2f ms (enough for %.0f fps)", frames.drawMs(), frames.drawMs() > 0 ? 1000.0 / frames.drawMs() : 0.0);
+    // The graph's top is at least two frames at 60 fps, so a frame past its budget stands out.
     const auto& recent = frames.recentDraws();
-    ImGui::PlotLines("##draws", recent.data(), int(recent.size()), frames.recentOffset(), "drawing, ms", 0.0f, 33.3f,
+    const float top = std::max(33.3f, *std::max_element(recent.begin(), recent.end()) * 1.25f);
+    ImGui::PlotLines("##draws", recent.data(), int(recent.size()), frames.recentOffset(), "drawing, ms", 0.0f, top,
                      ImVec2(0, 40));
     float scale = resolution.scale();
-    ImGui::Text("3D at %dx%d", renderer.sceneWidth(), renderer.sceneHeight());
+    ImGui::Text("3D %dx%d", renderer.sceneWidth(), renderer.sceneHeight());
     ImGui::SameLine();
+    ImGui::SetNextItemWidth(ImGui::GetFontSize() * 8);
     if (ImGui::SliderFloat("##scale", &scale, DynamicResolution::kMin, DynamicResolution::kMax, "scale %.2f"))
         resolution.Fix(scale);
     ImGui::SameLine();
