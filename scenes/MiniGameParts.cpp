@@ -24,7 +24,7 @@ constexpr Color kCream = Color::Hex(0xfff7f0, 0.95f);
 
 Image* Pill(GameObject* o, Kit& kit) {
     auto* img = o->GetComponent<Image>();
-    img->sprite = kit.icons->Get("button_wide");
+    img->sprite = kit.icons->Get(PillSprite(img->color));
     return img;
 }
 

@@ -96,6 +96,7 @@ std::optional<MiniGameTuning> ReadMiniGameTuning(const toml::table& root, const 
         !Caption(rd, *m, "captionAngryPigGifts", t.captions[1]) || !Caption(rd, *m, "captionCirclePig", t.captions[2]))
         return std::nullopt;
     if (!ReadApg(rd, root, t.apg)) return std::nullopt;
+    if (!ReadCirclePigTuning(rd, root, t.cp)) return std::nullopt;
     return t;
 }
 

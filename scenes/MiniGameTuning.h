@@ -8,6 +8,8 @@
 
 #include <toml++/toml.h>
 
+#include "scenes/CirclePigTuning.h"
+
 namespace wumple {
 
 struct MiniGameTuning {
@@ -31,6 +33,9 @@ struct MiniGameTuning {
         // drop is chosen evenly among them.
         int food = 0, bomb = 0, heart = 0, clock = 0;
     } apg;
+
+    // [cp]: the jumping game.
+    CirclePigTuning cp;
 };
 
 // Checks every value; nullopt with error = "FILE:LINE: what is wrong".
