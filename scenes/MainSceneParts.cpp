@@ -1,7 +1,6 @@
 #include "scenes/MainSceneParts.h"
 
 #include <algorithm>
-#include <thread>
 
 #include "content/models/PigModel.h"
 #include "content/sprites/SpriteAtlas.h"
@@ -19,13 +18,8 @@
 
 namespace wumple {
 
+// The sounds are made when first heard (or in the background), so only the icons are painted here.
 GameAssets::GameAssets(std::atomic<float>* progress) : icons(content::IconPainter::BuildAtlas(64)) {
-    // The icons are quick; the sounds are most of the work.
-    constexpr float kIcons = 0.1f;
-    if (progress) progress->store(kIcons);
-    sounds.PreloadAll(std::max(1u, std::thread::hardware_concurrency()), [progress](std::size_t made, std::size_t of) {
-        if (progress && of) progress->store(kIcons + (1 - kIcons) * float(made) / float(of));
-    });
     if (progress) progress->store(1);
 }
 GameAssets::~GameAssets() = default;
@@ -62,6 +56,10 @@ GameObject* BuildStagePig(content::ModelBuilder& b, GameObject* parent, int stag
     const float size = 0.55f + 0.45f * grown;
     root->transform().localScale = {size, size, size};
     return root;
+}
+
+const char* PillSprite(Color tint) {
+    return std::min({tint.r, tint.g, tint.b}) > 0.85f ? "button_wide" : "button_wide_plain";
 }
 
 float BasketWidth(int stage) { return stage < 2 ? 0.9f : 0.8f + 0.5f * Grown(stage); }
@@ -173,7 +171,7 @@ GameObject* CardPanel(Scene& s, Kit& kit, const std::string& name, GameObject* p
 Button* TextButton(Scene& s, Kit& kit, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 pos,
                    const std::string& caption, Color color, std::function<void()> onClick) {
     GameObject* o = UiImage(s, name, parent, anchor, pos, {220, 76}, color);
-    o->GetComponent<Image>()->sprite = kit.icons->Get("button_wide_plain");
+    o->GetComponent<Image>()->sprite = kit.icons->Get(PillSprite(color));
     Text* t = UiText(s, "Label", o, {0.5f, 0.5f}, {0, 0}, {200, 70}, caption, 32);
     t->color = Color::White();
     t->bold = true;

@@ -24,11 +24,21 @@ constexpr Color kCream = Color::Hex(0xfff7f0, 0.95f);
 
 Image* Pill(GameObject* o, Kit& kit) {
     auto* img = o->GetComponent<Image>();
-    img->sprite = kit.icons->Get("button_wide");
+    img->sprite = kit.icons->Get(PillSprite(img->color));
     return img;
 }
 
 }  // namespace
+
+Text* Label(Scene& s, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 pos, Vec2 size,
+            const std::string& text, int fontSize, Color color, TextAlignH align, bool bold) {
+    Text* t = UiText(s, name, parent, anchor, pos, size, text, fontSize);
+    t->alignH = align;
+    t->alignV = TextAlignV::Middle;
+    t->color = color;
+    t->bold = bold;
+    return t;
+}
 
 GameObject* GameCanvas(Scene& s, Component* mover) {
     GameObject* canvas = s.CreateObject("Canvas");
@@ -44,12 +54,7 @@ Text* TimerPill(Scene& s, Kit& kit, GameObject* canvas) {
     GameObject* pill = UiImage(s, "TimerPill", canvas, {0.5f, 1}, {0, -16}, {210, 70}, kCream);
     Pill(pill, kit)->raycastTarget = false;
     UiIcon(s, kit, "Clock", pill, "clock", {0, 0.5f}, {10, 0}, {52, 52});
-    Text* t = UiText(s, "TimeText", pill, {1, 0.5f}, {-14, 0}, {130, 60}, "", 36);
-    t->alignH = TextAlignH::Right;
-    t->alignV = TextAlignV::Middle;
-    t->color = kInk;
-    t->bold = true;
-    return t;
+    return Label(s, "TimeText", pill, {1, 0.5f}, {-14, 0}, {130, 60}, "", 36, kInk, TextAlignH::Right);
 }
 
 void HeartRowUi(Scene& s, Kit& kit, GameObject* canvas, HeartRow& row) {
@@ -75,11 +80,7 @@ ScoreCoin ScoreCoinUi(Scene& s, Kit& kit, GameObject* canvas) {
     Pill(pill, kit)->raycastTarget = false;
     Image* coin = UiIcon(s, kit, "ScoreCoin", pill, "coin", {0, 0.5f}, {8, 0}, {58, 58});
     out.coin = coin->gameObject();
-    out.text = UiText(s, "ScoreText", pill, {1, 0.5f}, {-16, 0}, {120, 60}, "0", 38);
-    out.text->alignH = TextAlignH::Right;
-    out.text->alignV = TextAlignV::Middle;
-    out.text->color = kInk;
-    out.text->bold = true;
+    out.text = Label(s, "ScoreText", pill, {1, 0.5f}, {-16, 0}, {120, 60}, "0", 38, kInk, TextAlignH::Right);
     out.animator = out.coin->AddComponent<Animator>();
     out.animator->AddParameter("Coins_Anim");
     out.animator->AddState({"Idle", 1.0f, true, ""});
@@ -127,15 +128,8 @@ GameObject* CoverPanel(Scene& s, Kit& kit, GameObject* canvas, const std::string
     Pill(card, kit);
     GameObject* band = UiImage(s, "Band", card, {0.5f, 1}, {0, -22}, {520, 84}, accent);
     Pill(band, kit)->raycastTarget = false;
-    Text* t = UiText(s, "Title", band, {0.5f, 0.5f}, {0, 2}, {500, 76}, title, 48);
-    t->alignH = TextAlignH::Center;
-    t->alignV = TextAlignV::Middle;
-    t->color = Color::White();
-    t->bold = true;
-    Text* m = UiText(s, "Message", card, {0.5f, 1}, {0, -126}, {640, 150}, message, 30);
-    m->alignH = TextAlignH::Center;
-    m->alignV = TextAlignV::Middle;
-    m->color = kInk;
+    Label(s, "Title", band, {0.5f, 0.5f}, {0, 2}, {500, 76}, title, 48, Color::White());
+    Label(s, "Message", card, {0.5f, 1}, {0, -122}, {640, 90}, message, 30, kInk, TextAlignH::Center, false);
     panel->SetActive(false);
     return panel;
 }
@@ -145,12 +139,7 @@ Button* PanelButton(Scene& s, Kit& kit, GameObject* panel, const std::string& na
     GameObject* card = panel->Find("Card");
     GameObject* o = UiImage(s, name, card ? card : panel, {0.5f, 0}, {slot * 180, 40}, {300, 84}, color);
     Pill(o, kit);
-    Text* t = UiText(s, "Label", o, {0.5f, 0.5f}, {0, 2}, {280, 76}, caption, 34);
-    t->alignH = TextAlignH::Center;
-    t->alignV = TextAlignV::Middle;
-    t->color = Color::White();
-    t->bold = true;
-    t->raycastTarget = false;
+    Label(s, "Label", o, {0.5f, 0.5f}, {0, 2}, {280, 76}, caption, 34, Color::White())->raycastTarget = false;
     return UiButton(o, std::move(onPress));
 }
 

@@ -104,18 +104,13 @@ struct Reader {
         return true;
     }
 
+    // A true or false that must be there.
     bool Bool(const toml::table& t, const char* section, const char* key, bool& out) {
-        const toml::node* n = t.get(key);
-        if (!n) {
+        if (!t.get(key)) {
             error = platform::DataErrorAt(source, &t, "[" + std::string(section) + "] has no " + key);
             return false;
         }
-        if (!n->is_boolean()) {
-            error = platform::DataErrorAt(source, n, std::string(section) + "." + key + " must be true or false");
-            return false;
-        }
-        out = *n->value<bool>();
-        return true;
+        return OptionalBool(t, section, key, out);
     }
 
     // A tiny value passes "above 0" yet the rates made from it (so much per second) overflow to
@@ -150,6 +145,21 @@ struct Reader {
             return false;
         }
         out = *v;
+        return true;
+    }
+
+    // An optional true or false; false when the key is absent.
+    bool OptionalBool(const toml::table& t, const char* section, const char* key, bool& out) {
+        const toml::node* n = t.get(key);
+        if (!n) {
+            out = false;
+            return true;
+        }
+        if (!n->is_boolean()) {
+            error = platform::DataErrorAt(source, n, std::string(section) + "." + key + " must be true or false");
+            return false;
+        }
+        out = *n->value<bool>();
         return true;
     }
 

@@ -20,6 +20,16 @@ int LineOf(const std::string& text, const std::string& needle) {
     return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
 }
 
+struct BrokenCase {
+    std::string from, to;
+    std::string message;
+    std::string lineOf;  // the text whose line the error points at
+};
+
+// Each case, put into the shipped tuning, is refused by `read` with its line and message.
+template <class Read>
+void ExpectEachRefused(const std::vector<BrokenCase>& cases, Read read);
+
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
     auto at = text.find(from);
     EXPECT_NE(at, std::string::npos) << from;
@@ -82,6 +92,15 @@ TEST(Tuning, ABrokenValueNamesItsLine) {
         {"finalTutRewInt = 100 ", "finalTutRewInt = -1 ", "tutorial.finalTutRewInt must be from 0 to 1000000, got -1",
          "finalTutRewInt ="},
         {"readyMission = false", "readyMission = 1", "tutorial.readyMission must be true or false", "readyMission ="},
+        // The toys' coins, the gift foods' records and the last stage's reactions.
+        {"coinCount = 2     # the bath", "coinCount = -1    # the bath", "toys.Utka.coinCount must be from 0 to 1000, got -1", "coinCount = -1"},
+        {"waitTime = 20.0", "waitTime = 0", "toys.Utka.waitTime must be above 0", "waitTime = 0"},
+        {"countCoin = 2     # the teddy", "countCoin = -3    # the teddy", "toys.TeddyPig.countCoin must be from 0 to 1000, got -3",
+         "countCoin = -3"},
+        {"food = \"soda\"", "food = \"pickle\"", "giftFoods.food must be \"beans\" or \"soda\"", "food = \"pickle\""},
+        {"otrizhka = true", "otrizhka = 1", "giftFoods.otrizhka must be true or false", "otrizhka = 1"},
+        {"timeTouch = [2.0, 1.5, 1.8]", "timeTouch = [2.0, 1.5]",
+         "pig8.TouchPig8, pig8.touchSound and pig8.timeTouch must have one entry per reaction, got 3, 3 and 2", "timeTouch ="},
     };
     for (const Case& c : cases) {
         const std::string text = Replace(good, c.from, c.to);
@@ -160,6 +179,45 @@ TEST(Tuning, ABrokenCreatureValueNamesItsLine) {
     ASSERT_TRUE(table) << error;
     EXPECT_FALSE(ReadCreatureTuning(*table, "old.toml", error));
     EXPECT_EQ(error, "old.toml:1: no [creature] table");
+}
+
+
+// The mini-games' tables: a value that would break a game stops it at start, at its line.
+TEST(Tuning, ABrokenMiniGameValueNamesItsLine) {
+    ExpectEachRefused(
+        {
+            {"maxHealthCount = 5 ", "maxHealthCount = 2 ",
+             "apg.maxHealthCount must be at least apg.healthCount (3), got 2", "maxHealthCount ="},
+            {"spawnTime = 1.0 ", "spawnTime = 0 ", "apg.spawnTime must be above 0", "spawnTime ="},
+            {"food = 6\nbomb = 3\nheart = 1\nclock = 1", "food = 0\nbomb = 0\nheart = 0\nclock = 0",
+             "apg.mix is empty: nothing would fall", "[apg.mix]"},
+            {"MoveXLeftLimit = -3.4", "MoveXLeftLimit = 4", "apg.MoveXRightLimit must be at least apg.MoveXLeftLimit",
+             "MoveXRightLimit ="},
+            {"captionAngryPigGifts = \"Gift Catch\"", "captionAngryPigGifts = \"\"",
+             "minigames.captionAngryPigGifts must be a text that is not empty", "captionAngryPigGifts ="},
+            {"gameTime = 60.0 ", "gameTime = -1 ", "apg.gameTime must be above 0", "gameTime ="},
+        },
+        [](const toml::table& t, std::string& error) { return ReadMiniGameTuning(t, "bad.toml", error).has_value(); });
+    const char* src = std::getenv("WUMPLE_SOURCE_DIR");
+    ASSERT_NE(src, nullptr);
+    GameConfig quick;
+    std::string error;
+    ASSERT_TRUE(LoadGameConfig(std::string(src) + "/data/quick.toml", quick, error)) << error;
+    EXPECT_EQ(quick.minigames->apg.gameTime, 20) << "a quick game lasts 20 s";
+}
+
+template <class Read>
+void ExpectEachRefused(const std::vector<BrokenCase>& cases, Read read) {
+    const std::string good(ShippedTuningText());
+    for (const BrokenCase& c : cases) {
+        const std::string text = Replace(good, c.from, c.to);
+        std::string error;
+        auto table = platform::ParseDataText(text, "bad.toml", error);
+        ASSERT_TRUE(table) << error;
+        EXPECT_FALSE(read(*table, error)) << c.to;
+        const std::string where = "bad.toml:" + std::to_string(LineOf(text, c.lineOf)) + ": ";
+        EXPECT_EQ(error.rfind(where + c.message, 0), 0u) << "got: " << error;
+    }
 }
 
 }  // namespace
