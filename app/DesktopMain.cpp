@@ -120,6 +120,7 @@ int DesktopMain(const AppOptions& options) {
     // Our meshes are wound counter-clockwise. A screenshot run keeps only its last frame.
     front.renderer().cullBackFaces = true;
     front.captureFrames = false;
+    front.mousePointer = options.screenshot.empty();
     front.frameBudgetMs = 1000.0 / options.fps;
     // A screenshot is compared with others: unless told, it is drawn at the full scale.
     front.resolution().Fix(options.renderScale > 0 ? options.renderScale : options.screenshot.empty() ? 0.0f : 1.0f);

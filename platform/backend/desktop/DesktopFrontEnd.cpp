@@ -125,7 +125,8 @@ void DesktopFrontEnd::UpdateScreen(Engine& engine) {
     s.width = w;
     s.height = h;
     s.dpiScale = window_.dpiScale();
-    s.mousePointer = true;
+    // A mouse pointer only while the mouse is over the window: outside it nothing is drawn.
+    s.mousePointer = mousePointer && SDL_GetMouseFocus() == window_.sdl();
     if (s.drawnPointer != pointerHidden_) {
         pointerHidden_ = s.drawnPointer;
         SDL_ShowCursor(pointerHidden_ ? SDL_DISABLE : SDL_ENABLE);

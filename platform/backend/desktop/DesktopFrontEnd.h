@@ -75,6 +75,9 @@ public:
     // the copy: the game draws straight into the window, and a screenshot run keeps only its
     // last frame, so its frames cost what the player's do.
     bool captureFrames = true;
+    // Whether the mouse over the window counts as a pointer the game may draw; screenshot runs
+    // turn it off, so the picture has no pointer parked where the mouse happens to be.
+    bool mousePointer = true;
 
     // The time between frames the frame rate asks for: the dynamic resolution keeps drawing
     // within it.
