@@ -6,30 +6,10 @@
 #include "platform/sequence/Sequence.h"
 #include "tutorial/TutorialStep.h"
 
-namespace wumple::platform {
-class Button;
-class Dropdown;
-class ParticleEffect;
-class Text;
-}  // namespace wumple::platform
-
 namespace wumple {
 
-class AgeIcon;
 class Bathroom;
 class CameraBath;
-class ChangeMenu;
-class Gift;
-class GameSound;
-class MissionsCanvas;
-class OpenMissions;
-class ScoreCoinsMain;
-class Stage01;
-class StoreMain;
-class TouchWumpleEvents;
-class TutorialWumple;
-class UI_Sounds;
-class Wumple;
 
 class TutorialNeedToToilet : public TutorialStep {
     WUMPLE_COMPONENT(TutorialNeedToToilet)
