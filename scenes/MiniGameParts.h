@@ -17,13 +17,20 @@ class MiniGameDragArea;
 namespace wumple::platform {
 class Animator;
 class Component;
+class ParticleEffect;
 }  // namespace wumple::platform
 
 namespace wumple::minigame_scene {
 
 using main_scene::Kit;
 
-// The game's canvas; a drag anywhere on it that no panel takes goes to `mover`.
+// A one-shot puff of `burst` particles that fade from `color`, falling a little: dust, sparks,
+// feathers. Plays on Play only.
+platform::ParticleEffect* Puff(platform::Scene& s, platform::GameObject* parent, const std::string& name,
+                               platform::Color color, float burst);
+
+// The game's canvas; a drag anywhere on it that no panel takes goes to `mover`. Without a mover
+// the canvas leaves the screen open, so presses reach the 3D objects under it.
 platform::GameObject* GameCanvas(platform::Scene& s, platform::Component* mover);
 
 // The seconds left, "N sec", in a pill with a clock at the top of the screen.
