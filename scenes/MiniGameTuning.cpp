@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "platform/data/DataFile.h"
+#include "scenes/HamsterPigTuning.h"
 #include "scenes/MainTuning.h"
 #include "scenes/TuningReader.h"
 
@@ -95,7 +96,7 @@ std::optional<MiniGameTuning> ReadMiniGameTuning(const toml::table& root, const 
         !Caption(rd, *m, "placeholder", t.placeholder) || !Caption(rd, *m, "captionHamsterPig", t.captions[0]) ||
         !Caption(rd, *m, "captionAngryPigGifts", t.captions[1]) || !Caption(rd, *m, "captionCirclePig", t.captions[2]))
         return std::nullopt;
-    if (!ReadApg(rd, root, t.apg)) return std::nullopt;
+    if (!ReadApg(rd, root, t.apg) || !ReadHamsterPigTuning(rd, root, t.hp)) return std::nullopt;
     return t;
 }
 

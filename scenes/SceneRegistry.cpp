@@ -5,6 +5,7 @@
 #include "platform/scene/SceneManager.h"
 #include "scenes/CreatureScene.h"
 #include "scenes/DemoScene.h"
+#include "scenes/HamsterPigScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/StoreBuilder.h"
 
@@ -42,6 +43,7 @@ bool LoadGameConfig(const std::string& tuningFile, GameConfig& config, std::stri
 void RegisterScenes(platform::SceneManager& scenes, const GameConfig& config) {
     scenes.Register("Wumple", [config](platform::Scene& scene) { BuildMainScene(scene, config); });
     scenes.Register("Demo", BuildDemoScene);
+    scenes.Register("HamsterPig", [config](platform::Scene& scene) { hp_scene::BuildHamsterPigScene(scene, config); });
     scenes.Register(kCreatureScene, [config](platform::Scene& scene) { BuildCreatureScene(scene, config); });
 }
 
