@@ -26,8 +26,8 @@ constexpr Color kBlue = Color::Hex(0x6aa8e8);
 
 void Panels(Scene& s, Kit& kit, GameObject* canvas, Parts& p) {
     HP_FinishGame* f = p.finish;
-    GameObject* win = CoverPanel(s, kit, canvas, "YouWin", "Time's up!", "Coins won:", kGreen);
-    Text* won = UiText(s, "ScoreTextWin", win->Find("Card"), {0.5f, 0.5f}, {0, 10}, {300, 80}, "0", 64);
+    GameObject* win = CoverPanel(s, kit, canvas, "YouWin", "Time's up!", "Coins won:\n\n", kGreen);
+    Text* won = UiText(s, "ScoreTextWin", win->Find("Card"), {0.5f, 0.5f}, {0, -40}, {300, 80}, "0", 64);
     won->alignH = TextAlignH::Center;
     won->alignV = TextAlignV::Middle;
     won->color = kInk;

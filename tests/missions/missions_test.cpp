@@ -334,10 +334,13 @@ TEST(MissionCatalogue, TheShippedMissionsReadAndEachMistakeIsNamedByItsLine) {
     ASSERT_TRUE(shipped) << error;
     auto read = ReadMissionCatalogue(*shipped, kShippedMissionsName, store, error);
     ASSERT_TRUE(read) << error;
+    int tappingGameWins = 0;
     for (const MissionData& m : read->missions) {
-        for (G g : {G::Hp, G::Apg, G::Cp}) EXPECT_EQ(m.targets[std::size_t(g)], 0) << "no mini-game yet";
+        for (G g : {G::Apg, G::Cp}) EXPECT_EQ(m.targets[std::size_t(g)], 0) << "no mini-game yet";
+        tappingGameWins += m.targets[std::size_t(G::Hp)];
         EXPECT_GT(m.rewardCoins, 0);
     }
+    EXPECT_GT(tappingGameWins, 0) << "the tapping game is there to be won";
     std::string all;
     for (int k = 0; k < 23; ++k) all += "[[missions]]\nrewardCoins = 5\n";
     struct Case {
