@@ -63,6 +63,17 @@ Animator* AddAnimator(GameObject* model, const content::PoseKit& kit, const char
     return anim;
 }
 
+// A hole cycle on a pig or bomb, with what the two kinds share.
+template <class Cycle>
+Cycle* AddCycle(GameObject* piece, GameObject* holes, const MiniGameTuning::Hp& t, Animator* anim, Parts& p) {
+    auto* cycle = piece->AddComponent<Cycle>();
+    cycle->pointsHolesParent = holes;
+    cycle->time_puzuri = t.time_puzuri;
+    cycle->animator = anim;
+    cycle->hp_GameSound = p.sound;
+    return cycle;
+}
+
 void Sky(Scene& s) {
     RenderSettings& rs = s.renderSettings();
     rs.backgroundColor = Color::Hex(0xb8e4ff);
@@ -131,14 +142,10 @@ void PigTemplate(Scene& s, Kit& kit, Parts& p, const MiniGameTuning::Hp& t, Game
     model->transform().localScale = {1.05f, 1.05f, 1.05f};
     Animator* anim = AddAnimator(model, content::HolePigKit(), "Hide", {"Eat"}, HP_PlayerChangeMove::kPopUpState);
 
-    auto* cycle = pig->AddComponent<HP_PlayerChangeMove>();
-    cycle->pointsHolesParent = holes;
-    cycle->time_puzuri = t.time_puzuri;
+    auto* cycle = AddCycle<HP_PlayerChangeMove>(pig, holes, t, anim, p);
     cycle->hp_idle_anim = anim->ClipLength(HP_PlayerChangeMove::kPopUpState);
     cycle->paticlePlayer = Puff(s, pig, "Dust", Color::Hex(0xa8825a), 14);
     cycle->playerTransform = pig;
-    cycle->animator = anim;
-    cycle->hp_GameSound = p.sound;
 
     auto* tap = pig->AddComponent<HP_ZeludMove>();
     cycle->hp_ZeludMove = tap;
@@ -194,14 +201,10 @@ void BombTemplate(Scene& s, Kit& kit, Parts& p, const MiniGameTuning::Hp& t, Gam
     spark->playOnAwake = true;
     Animator* anim = AddAnimator(model, content::HoleBombKit(), "Hide", {"Explosion"}, HP_BombChangeMove::kPopUpState);
 
-    auto* cycle = bomb->AddComponent<HP_BombChangeMove>();
-    cycle->pointsHolesParent = holes;
-    cycle->time_puzuri = t.time_puzuri;
+    auto* cycle = AddCycle<HP_BombChangeMove>(bomb, holes, t, anim, p);
     cycle->bomb_up_anim = anim->ClipLength(HP_BombChangeMove::kPopUpState);
     cycle->paticlePuziri = Puff(s, bomb, "Dust", Color::Hex(0x9a9098), 14);
     cycle->bombTransform = bomb;
-    cycle->animator = anim;
-    cycle->hp_GameSound = p.sound;
     // The bomb's own tap component, on an object with no collider: no tap reaches it, so its cycle
     // never stops and no pig is reopened for paid taps by the bomb's moves.
     cycle->hp_ZeludMove = s.CreateObject("Unfed", bomb)->AddComponent<HP_ZeludMove>();

@@ -33,7 +33,7 @@ public:
 
     // One move: to a hole chosen evenly among the free ones. False, and nothing moves, when no
     // hole is free.
-    bool MoveToFreeHole();
+    [[gnu::noinline]] bool MoveToFreeHole();
 
     void Start() override;
     void Update() override;

@@ -49,6 +49,8 @@ TEST(HamsterPig, APigTapPaysAPointPerLandingCoinOncePerHole) {
     OnePig(g);
     g.hp().clickScoreAdd = 5;
     g.Play();
+    EXPECT_EQ(g.analytics.TakeEvents(), std::vector<std::string>{"HP_mini_game_start"});
+    EXPECT_EQ(g.analytics.flushCount(), 1);
     GameObject* pig = g.Piece(0);
     ASSERT_TRUE(g.Until([&] { return InAHole(pig); }, 2));
     HP_Score& score = g.Get<HP_Score>();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <span>
 #include <string>
 
 #include "platform/data/DataFile.h"
@@ -23,6 +24,26 @@ std::string Replace(std::string text, const std::string& from, const std::string
     EXPECT_NE(at, std::string::npos) << from;
     if (at != std::string::npos) text.replace(at, from.size(), to);
     return text;
+}
+
+// Each case breaks the shipped tuning in one place; `read` must refuse it, naming the line.
+struct BrokenValue {
+    std::string from, to;
+    std::string message;
+    std::string lineOf;  // the text whose line the error points at
+};
+template <class Read>
+void ExpectEachRefused(std::span<const BrokenValue> cases, Read read) {
+    const std::string good(ShippedTuningText());
+    for (const BrokenValue& c : cases) {
+        const std::string text = Replace(good, c.from, c.to);
+        std::string error;
+        auto table = platform::ParseDataText(text, "bad.toml", error);
+        ASSERT_TRUE(table) << error;
+        EXPECT_FALSE(read(*table, error)) << c.to;
+        const std::string where = "bad.toml:" + std::to_string(LineOf(text, c.lineOf)) + ": ";
+        EXPECT_EQ(error.rfind(where + c.message, 0), 0u) << "got: " << error;
+    }
 }
 
 TEST(Tuning, TheShippedAndTheQuickFilesCheckOut) {
@@ -47,12 +68,7 @@ TEST(Tuning, TheShippedAndTheQuickFilesCheckOut) {
 }
 
 TEST(Tuning, ABrokenValueNamesItsLine) {
-    const std::string good(ShippedTuningText());
-    struct Case {
-        std::string from, to;
-        std::string message;
-        std::string lineOf;  // the text whose line the error points at
-    } cases[] = {
+    const BrokenValue cases[] = {
         {"timeNull_8 = 480.0", "", "[needs] has no timeNull_8", "[needs]"},
         {"timeNull_2_4 = 240.0", "timeNull_2_4 = \"fast\"", "needs.timeNull_2_4 must be a number", "timeNull_2_4 ="},
         {"HungerNorm = 20.0", "HungerNorm = 100",
@@ -77,15 +93,9 @@ TEST(Tuning, ABrokenValueNamesItsLine) {
          "wardrobe ="},
         {"album = \"memories\"", "album = 3", "rewards.album must be \"memories\" or \"polaroid\"", "album ="},
     };
-    for (const Case& c : cases) {
-        const std::string text = Replace(good, c.from, c.to);
-        std::string error;
-        auto table = platform::ParseDataText(text, "bad.toml", error);
-        ASSERT_TRUE(table) << error;
-        EXPECT_FALSE(ReadMainTuning(*table, "bad.toml", error)) << c.to;
-        const std::string where = "bad.toml:" + std::to_string(LineOf(text, c.lineOf)) + ": ";
-        EXPECT_EQ(error.rfind(where + c.message, 0), 0u) << "got: " << error;
-    }
+    ExpectEachRefused(cases, [](const toml::table& t, std::string& error) {
+        return ReadMainTuning(t, "bad.toml", error).has_value();
+    });
     std::string error;
     auto table = platform::ParseDataText("[needs]\ntimeNull_2_4 = 1\n", "short.toml", error);
     ASSERT_TRUE(table);
@@ -99,11 +109,7 @@ TEST(Tuning, ABrokenValueNamesItsLine) {
 // The creature mode's tables: each value missing, mistyped or out of range names its line.
 TEST(Tuning, ABrokenCreatureValueNamesItsLine) {
     const std::string good(ShippedTuningText());
-    struct Case {
-        std::string from, to;
-        std::string message;
-        std::string lineOf;
-    } cases[] = {
+    const BrokenValue cases[] = {
         {"timeNull_1 = 240.0", "timeNull_1 = 0",
          "creature.ZB_SpeedValueParam.timeNull_1 must be above 0 and at most 525600 minutes, got 0", "timeNull_1 ="},
         {"needDevelopmentLev2 = 250.0", "needDevelopmentLev2 = -1",
@@ -118,16 +124,10 @@ TEST(Tuning, ABrokenCreatureValueNamesItsLine) {
         {"needOutTime = 8.0 ", "", "[creature.SP_WalkOut] has no needOutTime", "[creature.SP_WalkOut]"},
         {"[creature.ZB_TouchHappy]", "[creature.ZB_Touch]", "unknown key creature.ZB_Touch", "[creature.ZB_Touch]"},
     };
-    for (const Case& c : cases) {
-        const std::string text = Replace(good, c.from, c.to);
-        std::string error;
-        auto table = platform::ParseDataText(text, "bad.toml", error);
-        ASSERT_TRUE(table) << error;
-        EXPECT_TRUE(ReadMainTuning(*table, "bad.toml", error)) << "the pet's values are not the creature's business";
-        EXPECT_FALSE(ReadCreatureTuning(*table, "bad.toml", error)) << c.to;
-        const std::string where = "bad.toml:" + std::to_string(LineOf(text, c.lineOf)) + ": ";
-        EXPECT_EQ(error.rfind(where + c.message, 0), 0u) << "got: " << error;
-    }
+    ExpectEachRefused(cases, [](const toml::table& t, std::string& error) {
+        EXPECT_TRUE(ReadMainTuning(t, "bad.toml", error)) << "the pet's values are not the creature's business";
+        return ReadCreatureTuning(t, "bad.toml", error).has_value();
+    });
     // A file without the creature's tables does not start.
     std::string error;
     const std::string noCreature = good.substr(0, good.find("# ---- The creature mode"));
@@ -140,13 +140,9 @@ TEST(Tuning, ABrokenCreatureValueNamesItsLine) {
 // The tapping game's table: a field too small for its pigs and bombs, a still acorn, a tap worth
 // nothing or a game with no looks would break the game, so each stops it at start.
 TEST(Tuning, ABrokenTappingGameValueNamesItsLine) {
-    const std::string good(ShippedTuningText());
-    struct Case {
-        std::string from, to;
-        std::string message;
-        std::string lineOf;
-    } cases[] = {
-        {"holes = 8 ", "holes = 6 ", "hp.holes must be more than the pigs and bombs together (6), so a free hole is always there, got 6", "holes = 6"},
+    const BrokenValue cases[] = {
+        {"holes = 8 ", "holes = 6 ",
+         "hp.holes must be more than the pigs and bombs together (6), so a free hole is always there, got 6", "holes = 6"},
         {"speedZelud = 1.4", "speedZelud = 0", "hp.speedZelud must be above 0", "speedZelud ="},
         {"clickScoreAdd = 2", "clickScoreAdd = 0", "hp.clickScoreAdd must be from 1 to 100, got 0", "clickScoreAdd ="},
         {"clockSpeed = 0.12", "clockSpeed = 0", "hp.clockSpeed must be above 0", "clockSpeed ="},
@@ -156,17 +152,12 @@ TEST(Tuning, ABrokenTappingGameValueNamesItsLine) {
          "max_time_new_pos ="},
         {"pigLooks = [\"#f8b4c4\", \"#f9c9a8\", \"#f2a0b8\", \"#e8c8d8\"]", "pigLooks = []",
          "hp.pigLooks must be a list of one or more colours", "pigLooks ="},
-        {"bombLooks = [\"#3a3442\"", "bombLooks = [\"dark\"", "hp.bombLooks holds something that is not a colour", "bombLooks ="},
+        {"bombLooks = [\"#3a3442\"", "bombLooks = [\"dark\"", "hp.bombLooks holds something that is not a colour",
+         "bombLooks ="},
     };
-    for (const Case& c : cases) {
-        const std::string text = Replace(good, c.from, c.to);
-        std::string error;
-        auto table = platform::ParseDataText(text, "bad.toml", error);
-        ASSERT_TRUE(table) << error;
-        EXPECT_FALSE(ReadMiniGameTuning(*table, "bad.toml", error)) << c.to;
-        const std::string where = "bad.toml:" + std::to_string(LineOf(text, c.lineOf)) + ": ";
-        EXPECT_EQ(error.rfind(where + c.message, 0), 0u) << "got: " << error;
-    }
+    ExpectEachRefused(cases, [](const toml::table& t, std::string& error) {
+        return ReadMiniGameTuning(t, "bad.toml", error).has_value();
+    });
 }
 
 }  // namespace
