@@ -9,6 +9,7 @@
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Random.h"
 #include "platform/services/LogVibration.h"
+#include "platform/services/NoAdNetwork.h"
 #include "platform/services/NullSocialSdk.h"
 #include "platform/services/RecordingAnalytics.h"
 #include "platform/services/RecordingReviewService.h"
@@ -31,6 +32,7 @@ struct App::Run {
     std::unique_ptr<LogVibration> vibration;
     std::unique_ptr<NullSocialSdk> social;
     RecordingReviewService review;
+    std::unique_ptr<NoAdNetwork> ads;
     Tweener tweener;
     VideoLibrary video;
     Random random;
@@ -42,6 +44,7 @@ App::App(AppOptions options, bool simulatedClock)
     : options_(std::move(options)), simulated_(simulatedClock), systemClock_(options_.clockOffset) {
     // A simulated clock starts at the real local time (plus the QA offset).
     simClock_.Set(systemClock_.Now());
+    simClock_.SetZoneOffset(systemClock_.ZoneOffset());
 }
 
 App::~App() { Shutdown(); }
@@ -80,6 +83,9 @@ bool App::Start(std::string& error) {
         std::vector<Analytics*>{&run->save->analytics(), &run->analyticsRecord});
     run->vibration = std::make_unique<LogVibration>(&log_);
     run->social = std::make_unique<NullSocialSdk>(&log_);
+    run->ads = std::make_unique<NoAdNetwork>(&log_);
+    // No store app on this machine: no review flow can start.
+    run->review.requestSucceeds = false;
     run->random.Seed(options_.seedGiven ? options_.seed : static_cast<uint64_t>(std::time(nullptr)));
 
     Services& s = run->services;
@@ -94,6 +100,7 @@ bool App::Start(std::string& error) {
     s.notifications = &run->save->notifications();
     s.social = run->social.get();
     s.review = &run->review;
+    s.ads = run->ads.get();
     s.tweener = &run->tweener;
     s.video = &run->video;
     s.devMode = options_.dev;

@@ -22,7 +22,7 @@ bool FolderSaveBackend::Open(std::string& error) {
     file.fileName = fileName_;
     prefs_ = std::make_unique<SqlitePrefsStore>(dir_, &log_, file);
     analytics_ = std::make_unique<JsonlAnalytics>(dir_, &clock_, &log_);
-    notifications_ = std::make_unique<FileNotifications>(dir_, &log_);
+    notifications_ = std::make_unique<FileNotifications>(dir_, &log_, &notices_);
     return true;
 }
 

@@ -27,6 +27,7 @@ struct SceneGame {
     GameConfig config;
     platform::Services services;
     std::unique_ptr<platform::Engine> engine;
+    platform::Notifications* notifications = nullptr;  // none unless set before Start
 
     explicit SceneGame(std::string scene) : sceneName(std::move(scene)) {
         log.SetMinimumLevel(platform::Log::Level::Error);
@@ -40,6 +41,7 @@ struct SceneGame {
         services.clock = &clock;
         services.analytics = &analytics;
         services.tweener = &tweener;
+        services.notifications = notifications;
         engine = std::make_unique<platform::Engine>(services);
         RegisterScenes(engine->scenes(), config);
         engine->scenes().LoadNow(sceneName);

@@ -9,7 +9,10 @@
 #include "core/DevKeys.h"
 #include "core/ElapsedSeconds.h"
 #include "core/EnableMenuAge.h"
+#include "core/KeepFirstInstance.h"
 #include "core/ParametrsMain.h"
+#include "core/ResetEndGame.h"
+#include "core/ResetGame.h"
 #include "core/Stage01.h"
 #include "core/TimeGame.h"
 #include "core/Wumple.h"
@@ -22,6 +25,8 @@
 #include "platform/services/OutsideServices.h"
 #include "platform/ui/Dropdown.h"
 #include "rewards/GardrobeHats.h"
+#include "rewards/HatDropdown.h"
+#include "services/AdOffer.h"
 #include "rooms/MoveBath.h"
 #include "tutorial/TutorialPrefs.h"
 #include "tutorial/TutorialWumple.h"
@@ -40,6 +45,8 @@ void AgePlayer::Awake() {
 
 void AgePlayer::Start() {
     EnsureLoaded();
+    // The scene's own copy gives way to one that came through the change of scene.
+    if (ResetGame* kept = KeptInstance<ResetGame>(scene())) resetGame = kept;
     if (tutorialPrefs) tutorialPrefs->LoadPrefs();
     if (parametrsMain) HungerNorm = parametrsMain->HungerNorm;
     if (EffectGroth) EffectGroth->SetActive(false);
@@ -60,6 +67,10 @@ void AgePlayer::RefreshInBath() {
 }
 
 void AgePlayer::Update() {
+    if (resetGame && resetGame->IsEnd) {
+        if (resetEndGame) resetEndGame->ResetGame();
+        resetGame->IsEnd = false;
+    }
     RefreshInBath();
     if (tutorialObject && tutorialWumple && tutorialWumple->FINISH_tutoial) tutorialObject->SetActive(false);
 
@@ -153,6 +164,7 @@ Sequence AgePlayer::NewStageSequence(int stage) {
             if (ageReward) ageReward->OpenAgeReward();
             if (gardrobeHats && gardrobeHats->currentPointHat) TakeHatOff();
         }
+        if (adOffer && stage >= HatDropdown::kFirstGiftStage && stage <= HatDropdown::kLastGiftStage) adOffer->AgeAds();
         age = stage;
         if (enableMenuAge) enableMenuAge->UpdateMenu();
     }
@@ -225,6 +237,9 @@ void AgePlayer::Reflect(platform::Reflector& r) {
     r.Field("ageReward", ageReward);
     r.Field("gardrobeHats", gardrobeHats);
     r.Field("hatDropdown", hatDropdown);
+    r.Field("adOffer", adOffer);
+    r.Field("resetGame", resetGame);
+    r.Field("resetEndGame", resetEndGame);
     r.Field("emotionAudio", emotionAudio);
     ReflectAsset(r, "stageMagicClip", stageMagicClip);
     r.Op("SavePrefsAgePlayer", this, &AgePlayer::SavePrefsAgePlayer);

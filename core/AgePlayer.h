@@ -28,6 +28,9 @@ class ParametrsMain;
 class MoveBath;
 class AgeReward;
 class GardrobeHats;
+class ResetGame;
+class ResetEndGame;
+class AdOffer;
 
 class AgePlayer : public SavesOnLeave {
     WUMPLE_COMPONENT(AgePlayer)
@@ -60,6 +63,11 @@ public:
     AgeReward* ageReward = nullptr;
     GardrobeHats* gardrobeHats = nullptr;
     platform::Dropdown* hatDropdown = nullptr;
+    // With the reward wardrobe: the gift offer a new stage 2..7 opens in place of the panel.
+    AdOffer* adOffer = nullptr;
+    // The end story's new-game request (the instance that survives scene changes) and the reset.
+    ResetGame* resetGame = nullptr;
+    ResetEndGame* resetEndGame = nullptr;
 
     // Whether the gift box has been opened (the gift's finishGift). Left empty, there is no
     // gift to wait for and the box opens as soon as its time is up.
@@ -80,6 +88,7 @@ public:
     void EffectGrowPlay();
     void PlusAgeFloat();
     void ResetAge();
+    void ShowOnlyModel(int stage);
 
     void Awake() override;
     void Start() override;
@@ -91,7 +100,6 @@ private:
     void RefreshInBath();
     void Grow();
     void GrowStep(int next);
-    void ShowOnlyModel(int stage);
     platform::Sequence GrowthEffect();
     platform::Sequence NewStageSequence(int stage);
     platform::Sequence EndStageSequence();

@@ -9,7 +9,7 @@ namespace wumple {
 
 enum class AdFlavour { Plain, Alt, NOads };
 
-// The flavour's reward handler and ad-offer controller, by their registered type names, and the
+// The console names of the flavour's reward handler and ad-offer controller fields, and of the
 // handler's show operation.
 struct AdNames {
     std::string_view handlerField, offerField, showOp;

@@ -4,21 +4,12 @@
 #include <string>
 
 #include "core/AgePlayer.h"
-#include "pet/ReflectHelpers.h"
 #include "platform/ui/Image.h"
 #include "rewards/HatDropdown.h"
 #include "rewards/HatWardrobe.h"
+#include "services/AdReward.h"
 
 namespace wumple {
-
-namespace {
-
-// The reward handler's result flags of hats 1..6.
-constexpr std::array<const char*, 6> kWonFlags = {"HadAdsShowdedTrue",      "ClownHatAdsShowedTrue",
-                                                  "PovarHatAdsShowedTrue",  "SnailHatAdsShowedTrue",
-                                                  "CarlsonHatAdsShowedTrue", "IndeecHatAdsShowedTrue"};
-
-}  // namespace
 
 void GiftHatImage::ChangeImageGift() {
     if (!agePlayer || !curImage || !dropdown) return;
@@ -28,10 +19,11 @@ void GiftHatImage::ChangeImageGift() {
 }
 
 void GiftHatImage::ChangeImageFromGardrobe() {
-    if (flavour_ != AdFlavour::Plain || !curImage || !dropdown) return;
+    // Every flavour: a wardrobe gift shows the hat it gives, not the last stage gift's.
+    if (!curImage || !dropdown || !rewardHandler) return;
     const auto sprites = dropdown->GiftSprites();
-    for (std::size_t i = 0; i < kWonFlags.size(); ++i)
-        if (ReadBoolField(rewardHandler, kWonFlags[i])) curImage->sprite = *sprites[i];
+    for (std::size_t i = 0; i < sprites.size(); ++i)
+        if (rewardHandler->won[i]) curImage->sprite = *sprites[i];
 }
 
 void GiftHatImage::Reflect(platform::Reflector& r) {

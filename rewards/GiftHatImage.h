@@ -11,6 +11,7 @@ class Image;
 
 namespace wumple {
 
+class AdReward;
 class AgePlayer;
 class HatDropdown;
 class HatWardrobe;
@@ -20,12 +21,12 @@ public:
     AgePlayer* agePlayer = nullptr;
     platform::Image* curImage = nullptr;  // the gift panel's picture
     HatDropdown* dropdown = nullptr;       // holds the hat sprites
-    platform::Component* rewardHandler = nullptr;  // its result flags, read by name
+    AdReward* rewardHandler = nullptr;  // its result flags
     HatWardrobe* gardrobe = nullptr;
 
     // Stages 2..7: the hat of that stage's gift; other stages leave the picture.
     void ChangeImageGift();
-    // Plain only: the hat whose result flag the reward handler has set (the last set one).
+    // The hat whose result flag the reward handler has set (the last set one).
     void ChangeImageFromGardrobe();
 
     void Reflect(platform::Reflector& r) override;

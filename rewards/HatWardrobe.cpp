@@ -5,7 +5,8 @@
 #include "platform/ui/Dropdown.h"
 #include "rewards/HatDropdown.h"
 #include "rewards/HatPoints.h"
-#include "rooms/ReflectCalls.h"
+#include "services/AdOffer.h"
+#include "services/AdReward.h"
 
 namespace wumple {
 
@@ -63,11 +64,10 @@ void HatWardrobe::Pick(int v) {
 }
 
 void HatWardrobe::RequestAd(int v) {
-    const AdNames names = AdNamesOf(flavour_);
-    SetBoolField(adOffer, "readyToShowAds", true);
+    if (adOffer) adOffer->readyToShowAds = true;
     if (flavour_ == AdFlavour::Alt) adsPick.fill(false);
     adsPick[static_cast<std::size_t>(v)] = true;
-    CallOperation(rewardHandler, names.showOp);
+    if (rewardHandler) rewardHandler->ShowAd();
     if (dropDownComponent) dropDownComponent->SetValue(HatDropdown::kNoHat);
 }
 

@@ -17,6 +17,8 @@ class Dropdown;
 
 namespace wumple {
 
+class AdOffer;
+class AdReward;
 class AgePlayer;
 class HatDropdown;
 
@@ -34,9 +36,9 @@ public:
     platform::GameObject* DropDownHat = nullptr;
     platform::Dropdown* dropDownComponent = nullptr;
     HatDropdown* dropDownScript = nullptr;
-    // The flavour's reward handler and ad-offer controller, reached by name.
-    platform::Component* rewardHandler = nullptr;
-    platform::Component* adOffer = nullptr;
+    // The flavour's reward handler and ad-offer controller.
+    AdReward* rewardHandler = nullptr;
+    AdOffer* adOffer = nullptr;
     std::array<bool, kHats> adsPick{};  // HatAdsPick, ClownHatAdsPick, ...: entry 0 unused
     int currentPickHat = 0;  // read by nothing
     std::string nameOfHat;   // read by nothing

@@ -15,7 +15,7 @@
 #include "rewards/SelectedPhoto.h"
 #include "rewards/ads.h"
 #include "rewards/locks.h"
-#include "rooms/ReflectCalls.h"
+#include "services/AdReward.h"
 
 namespace wumple {
 
@@ -147,7 +147,7 @@ void PolaroidAlbum::Taps() {
         PickBoolAds[static_cast<std::size_t>(i)] = true;
         numberObjParentCount = i;
         isPlayedAdsPhoto = true;
-        CallOperation(rewardHandler, AdNamesOf(flavour_).showOp);
+        if (rewardHandler) rewardHandler->ShowAd();
     }
     if (const int i = SlotOf(selected, ListOfSlides); i >= 0 && !BoolLocks[static_cast<std::size_t>(i)]) {
         SelectedObj = selected;

@@ -17,6 +17,7 @@ class Text;
 
 namespace wumple {
 
+class AdReward;
 class AgePlayer;
 
 class PolaroidAlbum : public SavesOnLeave {
@@ -33,7 +34,7 @@ public:
     int numberObjParentCount = 0;  // the slot whose ad is pending
     bool isPlayedAdsPhoto = false;
     AgePlayer* AgePlayer_ = nullptr;
-    platform::Component* rewardHandler = nullptr;  // the flavour's, reached by name
+    AdReward* rewardHandler = nullptr;  // the flavour's
     // Where the pictures come from; drawn the first time the album shows.
     MemoryPicturesPtr pictures;
 

@@ -5,12 +5,15 @@
 #include "scenes/BedroomBuilder.h"
 #include "scenes/FeedingBuilder.h"
 #include "scenes/HospitalBuilder.h"
+#include "scenes/AdsBuilder.h"
 #include "scenes/AlbumBuilder.h"
+#include "scenes/EndStoryBuilder.h"
 #include "scenes/MiniGameLauncherBuilder.h"
 #include "scenes/MiniGameTuning.h"
 #include "scenes/MissionsBuilder.h"
 #include "scenes/MoodBuilder.h"
 #include "scenes/RewardsBuilder.h"
+#include "scenes/ServicesBuilder.h"
 #include "scenes/StoreBuilder.h"
 #include "scenes/ToiletBuilder.h"
 #include "scenes/TouchBuilder.h"
@@ -470,6 +473,7 @@ void BuildMainScene(Scene& scene, const GameConfig& config) {
     std::shared_ptr<GameAssets> assets = config.assets ? config.assets : std::make_shared<GameAssets>();
     Kit& kit = *assets;
     BuildCameraAndLight(scene);
+    BuildSocialSdk(scene);
     Core core = BuildCore(scene, tuning);
     BuildPet(scene, kit, core, tuning);
     BuildMenus(scene, kit, core);
@@ -501,6 +505,9 @@ void BuildMainScene(Scene& scene, const GameConfig& config) {
     for (GameObject* panel : {house.ageRewardPanel, core.ageReward ? core.ageReward->openGiftObj : nullptr, house.photoAlbum})
         if (panel) panel->SetAsLastSibling();
     BuildMissionPanels(scene, kit, core, catalogue);
+    BuildAdOffers(scene, kit, core, config.ads);
+    BuildEndStory(scene, kit, core, house);
+    BuildReminders(scene, core, tuning);
 }
 
 }  // namespace wumple

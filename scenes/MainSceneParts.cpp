@@ -4,8 +4,9 @@
 #include <thread>
 
 #include "content/models/PigModel.h"
-#include "content/sprites/IconPainter.h"
+#include "content/sprites/SpriteAtlas.h"
 #include "core/Loading.h"
+#include "content/sprites/IconPainter.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scene.h"
@@ -152,6 +153,32 @@ Slider* UiSlider(Scene& s, const std::string& name, GameObject* parent, Vec2 anc
     slider->interactable = false;  // shows progress; the player cannot drag it
     slider->targetGraphic = o->GetComponent<Image>();
     return slider;
+}
+
+Text* InkText(Scene& s, const std::string& name, GameObject* parent, Vec2 pos, Vec2 size, const std::string& text,
+              int fontSize, bool bold) {
+    Text* t = UiText(s, name, parent, {0.5f, 1}, pos, size, text, fontSize);
+    t->color = kInk;
+    t->bold = bold;
+    t->raycastTarget = false;
+    return t;
+}
+
+GameObject* CardPanel(Scene& s, Kit& kit, const std::string& name, GameObject* parent, Vec2 size) {
+    GameObject* o = UiImage(s, name, parent, {0.5f, 0.5f}, {0, 0}, size, Color::Hex(0xfff7f0, 0.98f));
+    o->GetComponent<Image>()->sprite = kit.icons->Get("button_wide");
+    return o;
+}
+
+Button* TextButton(Scene& s, Kit& kit, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 pos,
+                   const std::string& caption, Color color, std::function<void()> onClick) {
+    GameObject* o = UiImage(s, name, parent, anchor, pos, {220, 76}, color);
+    o->GetComponent<Image>()->sprite = kit.icons->Get("button_wide_plain");
+    Text* t = UiText(s, "Label", o, {0.5f, 0.5f}, {0, 0}, {200, 70}, caption, 32);
+    t->color = Color::White();
+    t->bold = true;
+    t->raycastTarget = false;
+    return UiButton(o, std::move(onClick));
 }
 
 Loading* BuildLoadingScreen(Scene& s, GameObject* canvas) {

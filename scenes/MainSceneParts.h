@@ -155,6 +155,16 @@ platform::Button* UiButton(platform::GameObject* o, std::function<void()> onClic
 Loading* BuildLoadingScreen(platform::Scene& s, platform::GameObject* canvas);
 platform::Slider* UiSlider(platform::Scene& s, const std::string& name, platform::GameObject* parent,
                            platform::Vec2 anchor, platform::Vec2 pos, platform::Vec2 size);
+// A line of ink text on a card, placed from the card's top; presses go through it.
+platform::Text* InkText(platform::Scene& s, const std::string& name, platform::GameObject* parent, platform::Vec2 pos,
+                        platform::Vec2 size, const std::string& text, int fontSize, bool bold);
+// A cream card centred on its parent, in the menus' glossy style.
+platform::GameObject* CardPanel(platform::Scene& s, Kit& kit, const std::string& name, platform::GameObject* parent,
+                                platform::Vec2 size);
+// A glossy pill of the colour with a bold white caption.
+platform::Button* TextButton(platform::Scene& s, Kit& kit, const std::string& name, platform::GameObject* parent,
+                             platform::Vec2 anchor, platform::Vec2 pos, const std::string& caption,
+                             platform::Color color, std::function<void()> onClick);
 
 }  // namespace main_scene
 }  // namespace wumple

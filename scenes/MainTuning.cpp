@@ -32,7 +32,7 @@ std::optional<MainTuning> ReadMainTuning(const toml::table& root, const std::str
     MainTuning t;
     // [creature] belongs to the creature mode (scenes/CreatureTuning.cpp).
     if (!rd.OnlyKnown(root, "", {"needs", "age", "amounts", "toilet", "touch", "hospital", "bedroom", "rewards", "missions", "creature",
-                                   "minigames", "apg", "hp"}))
+                                   "reminders", "story", "minigames", "apg", "hp"}))
         return std::nullopt;
 
     const toml::table* needs = rd.Section(root, "needs");
@@ -114,6 +114,7 @@ std::optional<MainTuning> ReadMainTuning(const toml::table& root, const std::str
         !rd.Choice(*rewards, "rewards", "wardrobe", {"stage", "reward"}, t.wardrobe) ||
         !rd.Choice(*rewards, "rewards", "album", {"memories", "polaroid"}, t.album))
         return std::nullopt;
+    if (!ReadRemindersAndStory(root, rd, t)) return std::nullopt;
     return t;
 }
 

@@ -42,7 +42,19 @@ struct MainTuning {
     // the scene shows.
     std::string wardrobe = "stage";
     std::string album = "memories";
+    // [reminders]: the need points (0..100) at which hunger, the toilet and health call the
+    // player back, and the title and body of each reminder (hungry, dirty, grown up, sick).
+    std::array<float, 3> reminderThresholds{};
+    std::array<std::string, 4> reminderTitles, reminderBodies;
+    // [story]: the end story's pages, a line of text each.
+    std::vector<std::string> storyPages;
 };
+
+namespace tuning {
+struct Reader;
+}
+// The [reminders] and [story] tables, into t; false with the reader's error.
+bool ReadRemindersAndStory(const toml::table& root, tuning::Reader& rd, MainTuning& t);
 
 // Checks every value; nullopt with error = "FILE:LINE: what is wrong".
 std::optional<MainTuning> ReadMainTuning(const toml::table& table, const std::string& source, std::string& error);

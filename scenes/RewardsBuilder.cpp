@@ -65,23 +65,6 @@ std::vector<GameObject*> BuildHats(Scene& s, Kit& kit, Core& c) {
     return templates;
 }
 
-GameObject* Panel(Scene& s, Kit& kit, const std::string& name, GameObject* parent, Vec2 size) {
-    GameObject* o = UiImage(s, name, parent, {0.5f, 0.5f}, {0, 0}, size, Color::Hex(0xfff7f0, 0.98f));
-    o->GetComponent<Image>()->sprite = kit.icons->Get("button_wide");
-    return o;
-}
-
-Button* TextButton(Scene& s, Kit& kit, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 pos,
-                   const std::string& caption, Color color, std::function<void()> onClick) {
-    GameObject* o = UiImage(s, name, parent, anchor, pos, {220, 76}, color);
-    o->GetComponent<Image>()->sprite = kit.icons->Get("button_wide");
-    Text* t = UiText(s, "Label", o, {0.5f, 0.5f}, {0, 0}, {200, 70}, caption, 32);
-    t->color = Color::White();
-    t->bold = true;
-    t->raycastTarget = false;
-    return UiButton(o, std::move(onClick));
-}
-
 void BuildStageWardrobe(Scene& s, Kit& kit, Core& c, const std::vector<GameObject*>& templates) {
     GameObject* box = UiImage(s, "GardrobeHats", c.canvas, {1, 1}, {-20, -124}, {220, 58}, Color::Hex(0xfff7f0, 0.95f));
     box->GetComponent<Image>()->sprite = kit.icons->Get("button_wide");
@@ -239,7 +222,7 @@ void BuildAgeReward(Scene& s, Kit& kit, Core& c, GameObject* panel) {
     TextButton(s, kit, "Refuse", panel, {0.5f, 1}, {110, -204}, "Later", Color::Hex(0xc9a8b8), [reward] { reward->NO(); });
     BuildHatsProgress(s, kit, c, panel);
 
-    GameObject* gift = Panel(s, kit, "OpenGift", c.canvas, {620, 480});
+    GameObject* gift = CardPanel(s, kit, "OpenGift", c.canvas, {620, 480});
     Text* got = UiText(s, "Title", gift, {0.5f, 1}, {0, -30}, {560, 60}, "A new hat!", 44);
     got->color = kInk;
     got->bold = true;

@@ -5,6 +5,7 @@
 #include "platform/scene/SceneManager.h"
 #include "scenes/CreatureScene.h"
 #include "scenes/DemoScene.h"
+#include "scenes/EndGameScene.h"
 #include "scenes/HamsterPigScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/StoreBuilder.h"
@@ -43,6 +44,7 @@ bool LoadGameConfig(const std::string& tuningFile, GameConfig& config, std::stri
 void RegisterScenes(platform::SceneManager& scenes, const GameConfig& config) {
     scenes.Register("Wumple", [config](platform::Scene& scene) { BuildMainScene(scene, config); });
     scenes.Register("Demo", BuildDemoScene);
+    scenes.Register(kEndGameScene, [config](platform::Scene& scene) { BuildEndGameScene(scene, config); });
     scenes.Register("HamsterPig", [config](platform::Scene& scene) { hp_scene::BuildHamsterPigScene(scene, config); });
     scenes.Register(kCreatureScene, [config](platform::Scene& scene) { BuildCreatureScene(scene, config); });
 }

@@ -16,7 +16,7 @@ using pose::Pulse;
 
 namespace {
 
-constexpr std::array<PoseClip, 20> kClips = {{
+constexpr std::array<PoseClip, 22> kClips = {{
     {"Idle", 2.0f, true},
     {"Walk", 1.0f, true},
     {"Sit", 2.0f, true},
@@ -38,6 +38,9 @@ constexpr std::array<PoseClip, 20> kClips = {{
     {"LongTouch", 1.6f, true},
     {"GoodTouch", 1.6f, true},
     {"GoodTouchSeat", 1.6f, true},
+    // The end of the story: looking up at the player while asked, then nodding yes.
+    {"EndMenu", 2.0f, true},
+    {"Yes", 1.2f, true},
 }};
 
 const PoseClip* Find(std::string_view state) { return FindClip(kClips, state); }
@@ -244,6 +247,30 @@ PartPose No(Part part, float p, float w) {
     return pose;
 }
 
+PartPose Yes(Part part, float p, float w) {
+    PartPose pose;
+    Blink(pose, part, p);
+    // Two big nods, ears flapping along.
+    const float nod = std::sin(w * 2);
+    switch (part) {
+        case Part::Head: pose.rotation.x = 16.0f * nod; break;
+        case Part::Body: pose.rotation.x = 3.0f * nod; break;
+        default: break;
+    }
+    if (IsEar(part)) pose.rotation.x = -14.0f * nod;
+    return pose;
+}
+
+PartPose EndMenu(Part part, float p, float w) {
+    PartPose pose = Idle(part, p, w);
+    // Head tilted up and to one side: waiting for the answer.
+    if (part == Part::Head) {
+        pose.rotation.x += -10.0f;
+        pose.rotation.z += 8.0f;
+    }
+    return pose;
+}
+
 PartPose Sleep(Part part, float /*p*/, float w) {
     PartPose pose;
     // Lying on the belly, legs tucked out front and back, eyes shut, slow deep breaths.
@@ -426,6 +453,8 @@ PartPose EvaluatePose(std::string_view state, float time, float length, std::str
     if (s == "LongTouch" || s == "GoodTouch") return Stroked(part, p, w, false);
     if (s == "GoodTouchSeat") return Stroked(part, p, w, true);
     if (s == "No") return No(part, p, w);
+    if (s == "Yes") return Yes(part, p, w);
+    if (s == "EndMenu") return EndMenu(part, p, w);
     if (s == "Sleep") return Sleep(part, p, w);
     return Idle(part, p, w);
 }

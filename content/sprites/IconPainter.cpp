@@ -764,6 +764,9 @@ IconPainterMap MakePainters() {
         // The same pill in green, for the "yes, go" answers: a tint over the pink one turns muddy.
         {"button_wide_green",
          [](Canvas& c) { Button(c, {4, 4}, {124, 60}, IconPainter::kWideButtonBorder, 0x4fae67, 0x7fdc8f); }},
+        // White and grey, for buttons whose image tint gives the colour.
+        {"button_wide_plain",
+         [](Canvas& c) { Button(c, {4, 4}, {124, 60}, IconPainter::kWideButtonBorder, 0xc4c4cc, 0xffffff); }},
         {"arrow_left", [](Canvas& c) { Arrow(c, true); }},
         {"arrow_right", [](Canvas& c) { Arrow(c, false); }},
         {"close", Close},

@@ -32,6 +32,9 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual DateTime Now() const = 0;
+    // The same instant in UTC (reminders are delivered by it). A clock without a time zone is
+    // on UTC.
+    virtual DateTime UtcNow() const { return Now(); }
 };
 
 }  // namespace wumple::platform

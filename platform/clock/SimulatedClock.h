@@ -10,6 +10,10 @@ class SimulatedClock : public Clock {
 public:
     explicit SimulatedClock(DateTime start = {}) : seconds_(start.ToSeconds()) {}
     DateTime Now() const override { return DateTime::FromSeconds(seconds_); }
+    // Local time minus the zone's offset, which moves along with every advance and shift.
+    DateTime UtcNow() const override { return DateTime::FromSeconds(seconds_ - zoneOffset_); }
+    // Seconds the local time is ahead of UTC.
+    void SetZoneOffset(int64_t seconds) { zoneOffset_ = seconds; }
     // Frame time; the fraction below a second is carried, so 60 frames of 1/60 s make one second.
     void Advance(double seconds);
     // A script's jump forward or back in whole seconds; the carried fraction is kept.
@@ -22,6 +26,7 @@ public:
 
 private:
     int64_t seconds_;
+    int64_t zoneOffset_ = 0;
     double fraction_ = 0;  // always in [0, 1)
 };
 

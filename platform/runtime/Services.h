@@ -18,6 +18,7 @@ class Analytics;
 class Notifications;
 class SocialSdk;
 class ReviewService;
+class RewardedAdNetwork;
 class Tweener;
 class VideoLibrary;
 class SceneManager;
@@ -40,6 +41,7 @@ struct Services {
     Notifications* notifications = nullptr;
     SocialSdk* social = nullptr;
     ReviewService* review = nullptr;
+    RewardedAdNetwork* ads = nullptr;
     Tweener* tweener = nullptr;
     VideoLibrary* video = nullptr;
     SceneManager* scenes = nullptr;

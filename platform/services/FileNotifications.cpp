@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Notices.h"
 #include "platform/services/JsonText.h"
 
 namespace wumple::platform {
@@ -15,8 +16,8 @@ std::string NotificationEvent::ToString() const {
     return "schedule " + n.deliveryTime.ToString() + " [" + n.channel + "] " + n.title + ": " + n.body;
 }
 
-FileNotifications::FileNotifications(std::filesystem::path directory, Log* log)
-    : directory_(std::move(directory)), path_(directory_ / "notifications.json"), log_(log) {
+FileNotifications::FileNotifications(std::filesystem::path directory, Log* log, Notices* notices)
+    : directory_(std::move(directory)), path_(directory_ / "notifications.json"), log_(log), notices_(notices) {
     Load();
 }
 
@@ -72,16 +73,19 @@ void FileNotifications::Load() {
     if (ok) {
         channels_ = std::move(channels);
         pending_ = std::move(pending);
+        written_ = true;
         return;
     }
     in.close();
     std::filesystem::path aside = path_;
     aside += ".damaged";
     std::filesystem::rename(path_, aside, ec);
-    if (log_)
-        log_->Warning("notifications: " + path_.string() + " is damaged; " +
-                      (ec ? "could not move it aside (" + ec.message() + ")" : "moved to " + aside.string()) +
-                      ", starting empty");
+    const std::string message = "notifications: " + path_.string() + " is damaged; " +
+                                (ec ? "could not move it aside (" + ec.message() + ")" : "moved to " + aside.string()) +
+                                ", starting empty";
+    // The player's card says it on stderr as well: one warning either way.
+    if (notices_) notices_->Post(message);
+    else if (log_) log_->Warning(message);
 }
 
 std::string FileNotifications::ToJson() const {
@@ -125,6 +129,7 @@ void FileNotifications::Save() {
         std::filesystem::rename(tmp, path_, ec);
         ok = !ec;
     }
+    written_ = ok;
     if (ok || saveFailureLogged_) return;
     saveFailureLogged_ = true;
     if (log_) log_->Warning("notifications: cannot write " + path_.string() + (ec ? ": " + ec.message() : ""));
@@ -143,17 +148,28 @@ void FileNotifications::RegisterChannel(const NotificationChannel& channel) {
 }
 
 void FileNotifications::CancelAll() {
-    pending_.clear();
     events_.push_back({NotificationEvent::Kind::CancelledAll, {}});
+    // The game cancels at every start and return: a file with nothing pending stays as it is.
+    if (pending_.empty() && written_) return;
+    pending_.clear();
     Save();
 }
 
-void FileNotifications::Schedule(const ScheduledNotification& n) {
+void FileNotifications::Add(const ScheduledNotification& n) {
     bool known = false;
     for (auto& c : channels_) known = known || c.id == n.channel;
     if (!known && log_) log_->Warning("notifications: '" + n.title + "' scheduled on unregistered channel '" + n.channel + "'");
     pending_.push_back(n);
     events_.push_back({NotificationEvent::Kind::Scheduled, n});
+}
+
+void FileNotifications::Schedule(const ScheduledNotification& n) {
+    Add(n);
+    Save();
+}
+
+void FileNotifications::ScheduleAll(const std::vector<ScheduledNotification>& all) {
+    for (const auto& n : all) Add(n);
     Save();
 }
 

@@ -1,5 +1,6 @@
 // The in-app review flow where there is no store: requests and launches are recorded, and their
-// results arrive on the game thread at the next Step, as the phone's would a moment later.
+// results arrive on the game thread at the next Step, as the phone's would a moment later. The
+// desktop and the page have no store: they set requestSucceeds to false, so no flow can start.
 #pragma once
 
 #include <functional>
@@ -16,6 +17,7 @@ public:
 
     void RequestReview(std::function<void(bool started)> done = {}) override;
     void LaunchReview(std::function<void()> done = {}) override;
+    bool CanStartFlow() const override { return requestSucceeds; }
     // Delivers the results of calls made before this Step. The app calls it once a frame.
     void Step();
 

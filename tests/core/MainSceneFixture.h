@@ -44,6 +44,11 @@ struct MainGame {
     bool devMode = false;
     std::string sceneName = "Wumple";
     Tweener tweener;
+    // Outside services a test records; none unless set before Start.
+    Notifications* notifications = nullptr;
+    SocialSdk* social = nullptr;
+    ReviewService* review = nullptr;
+    RewardedAdNetwork* ads = nullptr;
 
     MainGame() {
         log.SetMinimumLevel(Log::Level::Error);
@@ -71,6 +76,10 @@ struct MainGame {
         services.audio = &audio;
         services.devMode = devMode;
         services.tweener = &tweener;
+        services.notifications = notifications;
+        services.social = social;
+        services.review = review;
+        services.ads = ads;
         engine = std::make_unique<Engine>(services);
         RegisterScenes(engine->scenes(), config);
         audio.SetTime(&engine->time());

@@ -22,7 +22,7 @@ void WebNotifications::CancelAll() {
 void WebNotifications::Schedule(const ScheduledNotification& n) {
     pending_.push_back(n);
     events_.push_back({NotificationEvent::Kind::Scheduled, n});
-    const int64_t in = clock_ ? SecondsBetween(clock_->Now(), n.deliveryTime) : 0;
+    const int64_t in = clock_ ? SecondsBetween(clock_->UtcNow(), n.deliveryTime) : 0;
     wumple_notify_at(double(in) * 1000.0, n.title.c_str(), n.body.c_str());
 }
 
