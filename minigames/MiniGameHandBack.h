@@ -13,7 +13,7 @@ namespace wumple {
 
 class Loading;
 namespace platform {
-class Services;
+struct Services;
 }
 
 // One game's key names: "APG" gives "APG_Score", "APG_isFinishGame", "APG_CountCoinsForWin";

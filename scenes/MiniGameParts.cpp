@@ -29,6 +29,13 @@ Image* Pill(GameObject* o, Kit& kit) {
     return img;
 }
 
+// A pill that takes its colour from its tint: the title bands and the buttons.
+Image* TintedPill(GameObject* o, Kit& kit) {
+    auto* img = o->GetComponent<Image>();
+    img->sprite = kit.icons->Get("button_wide_plain");
+    return img;
+}
+
 }  // namespace
 
 ParticleEffect* Puff(Scene& s, GameObject* parent, const std::string& name, Color color, float burst) {
@@ -145,7 +152,7 @@ GameObject* CoverPanel(Scene& s, Kit& kit, GameObject* canvas, const std::string
     GameObject* card = UiImage(s, "Card", panel, {0.5f, 0.5f}, {0, 0}, {720, 420}, Color::Hex(0xfff7f0, 0.98f));
     Pill(card, kit);
     GameObject* band = UiImage(s, "Band", card, {0.5f, 1}, {0, -22}, {520, 84}, accent);
-    Pill(band, kit)->raycastTarget = false;
+    TintedPill(band, kit)->raycastTarget = false;
     Text* t = UiText(s, "Title", band, {0.5f, 0.5f}, {0, 2}, {500, 76}, title, 48);
     t->alignH = TextAlignH::Center;
     t->alignV = TextAlignV::Middle;
@@ -163,7 +170,7 @@ Button* PanelButton(Scene& s, Kit& kit, GameObject* panel, const std::string& na
                     float slot, Color color, std::function<void()> onPress) {
     GameObject* card = panel->Find("Card");
     GameObject* o = UiImage(s, name, card ? card : panel, {0.5f, 0}, {slot * 180, 40}, {300, 84}, color);
-    Pill(o, kit);
+    TintedPill(o, kit);
     Text* t = UiText(s, "Label", o, {0.5f, 0.5f}, {0, 2}, {280, 76}, caption, 34);
     t->alignH = TextAlignH::Center;
     t->alignV = TextAlignV::Middle;
