@@ -1,5 +1,5 @@
-// The pop-up tapping game's own sounds: a duck's quack, a clock caught in the air, the
-// scarecrow's rustle and the acorn's swish. Bank names carry the game's prefix (hp).
+// The pop-up tapping game's own sounds: a duck's quack, a clock caught in the air and the
+// scarecrow's rustle. Bank names carry the game's prefix (hp).
 #include "content/sound/SoundRecipes.h"
 #include "content/sound/SoundShapes.h"
 
@@ -45,10 +45,6 @@ const std::vector<SoundRecipe>& HamsterPigSoundRecipes() {
              boing.vibratoHz = 9;
              boing.vibratoSemitones = 1.2f;
              s.Play(boing);
-         }},
-        {"hpAcorn", 0, 0.5f, [](Synth& s) {
-             Whoosh(s, 0, 0.35f, 600, 2400, 0.4f);
-             Bloop(s, 0.32f, 500, 0.3f, 0.06f);
          }},
     };
     return recipes;
