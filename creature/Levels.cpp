@@ -59,6 +59,21 @@ void Levels::UpdateLevels() {
 void Levels::Start() { UpdateLevels(); }
 void Levels::Update() { UpdateLevels(); }
 
+void Levels::AfterMeal(bool puk, bool otrizhka, bool be, bool mmm) {
+    StartSequence(AfterMealCorut(puk, otrizhka, be, mmm));
+}
+
+platform::Sequence Levels::AfterMealCorut(bool puk, bool otrizhka, bool be, bool mmm) {
+    co_await platform::Wait(kAfterMealSeconds);
+    ZB_FoodReactions* react = cur_food_react;
+    if (!react) co_return;
+    if (puk) react->Puk();
+    if (otrizhka) react->Otrizhka();
+    if (be) react->Be();
+    if (mmm) react->Mmm();
+    if (!puk && !otrizhka && !be) react->MealEnd();
+}
+
 void Levels::Reflect(platform::Reflector& r) {
     Component::Reflect(r);
     r.Field("level1", level1);

@@ -34,6 +34,10 @@ public:
     void LoadPrefs();
     // Writes nothing before LoadPrefs has run.
     void SavePrefs();
+    static constexpr float kAfterMealSeconds = 2.5f;
+    // A meal's reactions, 2.5 s on, by the current food reactions in this order; a meal with
+    // none of the three that end it ends by itself then.
+    void AfterMeal(bool puk, bool otrizhka, bool be, bool mmm);
     // Shows the model of the level set and points the current references at it.
     void UpdateLevels();
 
@@ -42,6 +46,7 @@ public:
     void Reflect(platform::Reflector& r) override;
 
 private:
+    platform::Sequence AfterMealCorut(bool puk, bool otrizhka, bool be, bool mmm);
     bool loaded_ = false;
 };
 

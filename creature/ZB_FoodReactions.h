@@ -32,12 +32,13 @@ public:
     void Mmm();
     void PukEffect();
     void BeEffectStart();
+    // The end of a meal: the tutorial's feeding step, eating over, development.
+    void MealEnd();
 
     void Reflect(platform::Reflector& r) override;
 
 private:
     platform::Sequence ReactionCorut(const char* pose, float length);
-    void MealEnd();
 };
 
 }  // namespace wumple

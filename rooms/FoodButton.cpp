@@ -1,9 +1,10 @@
 #include "rooms/FoodButton.h"
 
+#include "creature/Levels.h"
+#include "creature/StoredValue.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "rooms/ReflectCalls.h"
 
 namespace wumple {
 
@@ -13,7 +14,9 @@ void FoodButton::Awake() { EnsureLoaded(); }
 
 void FoodButton::LoadKeys() {
     platform::PrefsStore* prefs = services().prefs;
-    countProduct = prefs && prefs->HasKey(Key()) ? prefs->GetInt(Key()) : 1;
+    // Junk (another type, a negative stock) reads as absent.
+    countProduct = 1;
+    if (prefs && ReadStoredInt(*prefs, Key(), countProduct) && countProduct < 0) countProduct = 1;
 }
 
 void FoodButton::Update() {
@@ -35,15 +38,14 @@ void FoodButton::SavePrefs() {
     if (platform::PrefsStore* prefs = services().prefs; prefs && keysLoaded()) prefs->Save();
 }
 
-void FoodButton::ActionAfterFood() { StartSequence(ActionAfterFoodSequence()); }
-
-platform::Sequence FoodButton::ActionAfterFoodSequence() {
-    co_await platform::Wait(2.5f);
-    if (puk) CallOperation(levels, "Puk");
-    if (otrizhka) CallOperation(levels, "Otrizhka");
-    if (be) CallOperation(levels, "Be");
-    if (mmm) CallOperation(levels, "Mmm");
+void FoodButton::ActionAfterFood() {
+    if (levels)
+        levels->AfterMeal(puk, otrizhka, be, mmm);
+    else
+        StartSequence(ActionAfterFoodSequence());
 }
+
+platform::Sequence FoodButton::ActionAfterFoodSequence() { co_await platform::Wait(Levels::kAfterMealSeconds); }
 
 void FoodButton::Reflect(platform::Reflector& r) {
     Component::Reflect(r);

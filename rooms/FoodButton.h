@@ -13,6 +13,8 @@ class Text;
 
 namespace wumple {
 
+class Levels;
+
 class FoodButton : public SavesOnLeave {
     WUMPLE_COMPONENT(FoodButton)
 public:
@@ -24,14 +26,16 @@ public:
     platform::Color inactiveColor{0.45f, 0.45f, 0.45f, 0.8f};
     int addHunger = 10;
     bool puk = false, otrizhka = false, be = false, mmm = false;
-    // The creature mode's food-reaction component; the main scene has none.
-    platform::Component* levels = nullptr;
+    // The creature mode's levels, whose current food reactions play; the main scene has none.
+    Levels* levels = nullptr;
     platform::Text* countText = nullptr;  // shows the stock; optional
 
     std::string Key() const;
     void SavePrefs();
     // The same without the flush, for a save of many components that flushes once.
     void WritePrefs();
+    // The reactions 2.5 s after a meal. In the creature mode they run on the levels object,
+    // which is always there, so a menu closed mid-meal still ends the meal.
     void ActionAfterFood();
     platform::Sequence ActionAfterFoodSequence();
 

@@ -81,6 +81,9 @@ struct Hud {
             *n.text = percent;
             x += 86;
         }
+        c.hungerFill = fill->hungerFillImage;
+        c.toiletFill = fill->toiletFillImage;
+        c.sickFill = fill->sickFillImage;
         // The happy actions' count-ups move the happiness gauge with them.
         for (ZB_Animation_Toilet* a : {c.levels->zb_anim_lev1, c.levels->zb_anim_lev2, c.levels->zb_anim_lev3})
             a->happyFillImage = fill->happyFillImage;
@@ -89,6 +92,7 @@ struct Hud {
     // The cloud above the creature's right shoulder, and the sleeping cloud in its place.
     void Cloud() {
         GameObject* clouds = s.CreateObject("Clouds", c.canvas);
+        c.cloud = clouds;
         Place(clouds, {0.5f, 0.5f}, {175, 150}, {150, 110});
         GameObject* needCloud = UiImage(s, "NeedCloud", clouds, {0.5f, 0.5f}, {0, 0}, {150, 110}, Color(1, 1, 1, 0.94f));
         needCloud->GetComponent<Image>()->sprite = kit.icons->Get("cloud");
@@ -157,10 +161,10 @@ struct Hud {
     void Buttons() {
         ZB_Sleep* sleep = c.sleep;
         UI_Sounds* ui = c.uiSounds;
-        RoundButton(s, kit, "SleepButton", c.canvas, "sleep", {1, 0}, {-24, 24}, 96, Color::Hex(0xd9d2ff), [sleep, ui] {
+        c.careButtons.push_back(RoundButton(s, kit, "SleepButton", c.canvas, "sleep", {1, 0}, {-24, 24}, 96, Color::Hex(0xd9d2ff), [sleep, ui] {
             ui->ClickSound();
             sleep->Sleep();
-        });
+        }));
         GameObject* tray = Panel(s, kit, "HappyActions", c.canvas, {1, 0}, {-136, 132}, {320, 100});
         ZB_HappyButtons* happy = c.happyButtons;
         struct Action {
@@ -181,11 +185,11 @@ struct Hud {
             x += 100;
         }
         tray->SetActive(false);
-        RoundButton(s, kit, "HappyButton", c.canvas, "happiness", {1, 0}, {-136, 24}, 96, Color::Hex(0xffe6a8),
-                    [tray, ui] {
-                        ui->OpenMenuSound();
-                        tray->SetActive(!tray->activeSelf());
-                    });
+        c.careButtons.push_back(RoundButton(s, kit, "HappyButton", c.canvas, "happiness", {1, 0}, {-136, 24}, 96,
+                                            Color::Hex(0xffe6a8), [tray, ui] {
+                                                ui->OpenMenuSound();
+                                                tray->SetActive(!tray->activeSelf());
+                                            }));
     }
 
     // The piles sit over the creature: coins to its left, experience to its right. Their icons

@@ -163,6 +163,7 @@ struct Creatures {
         bug->transform().localScale = {1.3f, 1.3f, 1.3f};
         Animator* anim = AddController(bug, content::ParasiteClips(), content::ParasitePoseKit());
         auto* p = bug->AddComponent<Parasite_Animation>();
+        c.parasite = p;
         p->audiosource = bug->AddComponent<AudioSource>();
         p->shipenie = kit.sounds.Get("PS_shipenie");
         p->pisk = kit.sounds.Get("PS_pisk");

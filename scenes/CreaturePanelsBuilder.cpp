@@ -254,34 +254,6 @@ struct Panels {
         WordButton(foods, "Claim", "Claim", {0, 22}, [next] { next->Claim(); });
         foods->SetActive(false);
         n.GetExpReward = foods;
-        n.image1_2exp = kit.icons->Get("icecream");
-        n.image2_2exp = kit.icons->Get("watermelon");
-        n.image1_3exp = kit.icons->Get("cake");
-    }
-
-    // The food menu's slots that experience unlocks; the menu itself comes with feeding.
-    void FoodSlots() {
-        GameObject* menu = s.CreateObject("FoodMenu", c.canvas);
-        Place(menu, {0, 0}, {20, 20}, {600, 100});
-        GameObject* content = s.CreateObject("ContentFoodButtons", menu);
-        content->AddComponent<RectTransform>()->Stretch();
-        const struct {
-            const char* name;
-            const char* icon;
-            GameObject* NextExperience::*slot;
-        } slots[] = {{"FoodIcecream", "icecream", &NextExperience::foodMenuObj1_2},
-                     {"FoodWatermelon", "watermelon", &NextExperience::foodMenuObj2_2},
-                     {"FoodCake", "cake", &NextExperience::foodMenuObj1_3}};
-        float x = 0;
-        for (const auto& f : slots) {
-            GameObject* slot = UiImage(s, f.name, content, {0, 0.5f}, {x, 0}, {90, 90}, Color::Hex(0xfff1d6));
-            UiIcon(s, kit, "Icon", slot, f.icon, {0.5f, 0.5f}, {0, 0}, {70, 70});
-            slot->SetActive(false);
-            c.nextExperience->*f.slot = slot;
-            x += 100;
-        }
-        menu->SetActive(false);
-        c.newGame->contentFoodButtons = content;
     }
 };
 
@@ -293,7 +265,6 @@ void BuildProgressPanels(Scene& s, Kit& kit, Core& c) {
     p.LevelMap();
     p.LevelUp();
     p.Rewards();
-    p.FoodSlots();
 }
 
 }  // namespace wumple::creature_scene

@@ -81,7 +81,8 @@ Core BuildCore(Scene& s, const CreatureTuning& t) {
     c.saves = gm->AddComponent<ZB_LoadSavePrefs>();
     c.newGame = gm->AddComponent<ZB_NewGame>();
     c.tutorial = gm->AddComponent<ZB_Tutorial>();
-    c.attack = gm->AddComponent<Attack>();
+    // The attack on an object of its own: its spawn points and attackers live under it.
+    c.attack = s.CreateObject("Attack")->AddComponent<Attack>();
     c.analytics = gm->AddComponent<AnalyticsEvents>();
 
     // Progression, after the save hub that loads it.
@@ -219,7 +220,12 @@ void BuildCreatureScene(Scene& scene, const GameConfig& config) {
     BuildCreatures(scene, kit, core, tuning);
     BuildHud(scene, kit, core, tuning);
     BuildProgressPanels(scene, kit, core);
+    BuildFood(scene, kit, core, tuning);
+    BuildCare(scene, kit, core, tuning);
+    BuildAttack(scene, kit, core, tuning);
+    BuildTutorial(scene, kit, core, tuning);
     Wire(scene, core);
+    WireAttack(core);
 }
 
 }  // namespace wumple

@@ -2,6 +2,8 @@
 // the layout of the room they agree on.
 #pragma once
 
+#include <vector>
+
 #include "scenes/CreatureTuning.h"
 #include "scenes/MainSceneParts.h"
 
@@ -34,6 +36,21 @@ class ZB_Sounds;
 class Room_sounds;
 class UI_Sounds;
 class DayNight;
+class Parasite_Animation;
+class StartAttack;
+class WallFall;
+class CM_Instantiate;
+class Attack_timer;
+class SignalLight;
+class AttackSound;
+class Weapon;
+class Attack_Disable_Buttons;
+class ZB_Store_Kitchen;
+class ZB_StoreOpenClose;
+class ZB_FoodButton;
+class ZB_Gubka_Drag_Drop;
+class ZB_Dush_UpDown;
+class Shpric;
 
 namespace creature_scene {
 
@@ -74,6 +91,36 @@ struct Core {
     Room_sounds* roomSounds = nullptr;
     UI_Sounds* uiSounds = nullptr;
 
+    // The attack.
+    StartAttack* startAttack = nullptr;
+    WallFall* wallFall = nullptr;
+    CM_Instantiate* cmInstantiate = nullptr;
+    Attack_timer* attackTimer = nullptr;
+    SignalLight* signalLight = nullptr;
+    AttackSound* attackSound = nullptr;
+    Weapon* weapon = nullptr;
+    Attack_Disable_Buttons* disableButtons = nullptr;
+    Parasite_Animation* parasite = nullptr;
+    // The care buttons an attack switches off, as each area builds its own.
+    std::vector<platform::Button*> careButtons;
+    platform::GameObject* cloud = nullptr;     // the thought clouds' parent
+    platform::Image* hungerFill = nullptr;     // the need gauges' fills
+    platform::Image* toiletFill = nullptr;
+    platform::Image* sickFill = nullptr;
+
+    // Feeding.
+    ZB_FoodButton* zbFoodButton = nullptr;
+    platform::GameObject* foodMenu = nullptr;
+    platform::GameObject* foodContent = nullptr;  // the menu's slots
+    ZB_Store_Kitchen* foodStore = nullptr;
+    ZB_StoreOpenClose* storeOpenClose = nullptr;
+
+    // Washing and the hospital.
+    ZB_Gubka_Drag_Drop* sponge = nullptr;
+    ZB_Dush_UpDown* showerArm = nullptr;
+    platform::GameObject* washTools = nullptr;
+    Shpric* shpric = nullptr;
+
     platform::GameObject* room = nullptr;      // the room's furniture
     platform::GameObject* creature = nullptr;  // parent of the three level models
     platform::GameObject* canvas = nullptr;
@@ -89,6 +136,17 @@ void BuildRoom(platform::Scene& s, Kit& kit, Core& c);
 void BuildCreatures(platform::Scene& s, Kit& kit, Core& c, const CreatureTuning& t);
 void BuildHud(platform::Scene& s, Kit& kit, Core& c, const CreatureTuning& t);
 void BuildProgressPanels(platform::Scene& s, Kit& kit, Core& c);
+// Feeding: the food button, its menu of food slots, and the food store.
+void BuildFood(platform::Scene& s, Kit& kit, Core& c, const CreatureTuning& t);
+// Washing and the hospital: the sponge, the shower, the brush, the skins, the syringe.
+void BuildCare(platform::Scene& s, Kit& kit, Core& c, const CreatureTuning& t);
+// The attack: the wall, the street behind it with its attackers, the gun, the alarm and the clock.
+void BuildAttack(platform::Scene& s, Kit& kit, Core& c, const CreatureTuning& t);
+// The tutorial's layer, marked areas and celebration, and the developer's test panel; last, so
+// that it draws over everything.
+void BuildTutorial(platform::Scene& s, Kit& kit, Core& c, const CreatureTuning& t);
+// Wires what the attack reaches in the other areas, once they are built.
+void WireAttack(Core& c);
 
 // A round button with an icon on it, as the mode's controls look.
 platform::Button* RoundButton(platform::Scene& s, Kit& kit, const std::string& name, platform::GameObject* parent,

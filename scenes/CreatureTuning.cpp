@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "content/sprites/IconPainter.h"
 #include "scenes/MainTuning.h"
 #include "scenes/TuningReader.h"
 
@@ -34,6 +35,85 @@ struct Table {
     }
 };
 
+// The foods: each a table of its name, hunger, reactions, price, sprite and (for a locked food)
+// unlock level. A meal must end in a reaction that lets the next one in; the tutorial's store
+// step buys the first food and its hospital step then charges the fee from what is left of a
+// new game's 100 coins.
+bool ReadFoods(tuning::Reader& rd, const toml::table& creature, CreatureTuning& c) {
+    const toml::node* n = creature.get("foods");
+    const toml::array* list = n ? n->as_array() : nullptr;
+    if (!list || list->empty()) {
+        rd.error = platform::DataErrorAt(rd.source, n ? n : &creature, "[[creature.foods]] must list the foods");
+        return false;
+    }
+    int unlock2 = 0, unlock3 = 0;
+    for (const toml::node& entry : *list) {
+        const toml::table* t = entry.as_table();
+        if (!t) {
+            rd.error = platform::DataErrorAt(rd.source, &entry, "each of creature.foods must be a table");
+            return false;
+        }
+        const char* section = "creature.foods";
+        CreatureTuning::Food f;
+        std::vector<std::string> keys = {"name", "addHunger", "puk", "otrizhka", "be", "mmm", "price", "sprite",
+                                         "unlockLevel"};
+        if (!rd.OnlyKnown(*t, section, keys)) return false;
+        auto text = [&](const char* key, std::string& out) {
+            const toml::node* v = t->get(key);
+            if (!v || !v->is_string() || v->value<std::string>()->empty()) {
+                rd.error = platform::DataErrorAt(rd.source, v ? v : t, std::string(section) + "." + key + " must be a name");
+                return false;
+            }
+            out = *v->value<std::string>();
+            return true;
+        };
+        auto flag = [&](const char* key, bool& out) {
+            const toml::node* v = t->get(key);
+            if (!v) return true;
+            if (!v->is_boolean()) {
+                rd.error = platform::DataErrorAt(rd.source, v, std::string(section) + "." + key + " must be true or false");
+                return false;
+            }
+            out = *v->value<bool>();
+            return true;
+        };
+        if (!text("name", f.name) || !rd.Int(*t, section, "addHunger", 0, 100, f.addHunger) ||
+            !flag("puk", f.puk) || !flag("otrizhka", f.otrizhka) || !flag("be", f.be) || !flag("mmm", f.mmm) ||
+            !rd.Int(*t, section, "price", 0, 100000, f.price) || !text("sprite", f.sprite))
+            return false;
+        if (t->get("unlockLevel") && !rd.Int(*t, section, "unlockLevel", 2, 3, f.unlockLevel)) return false;
+        for (const CreatureTuning::Food& other : c.foods)
+            if (other.name == f.name) {
+                rd.error = platform::DataErrorAt(rd.source, t->get("name"), "food \"" + f.name + "\" is listed twice");
+                return false;
+            }
+        if (!content::IconPainter::Has(f.sprite)) {
+            rd.error = platform::DataErrorAt(rd.source, t->get("sprite"), "unknown sprite \"" + f.sprite + "\"");
+            return false;
+        }
+        if (!f.puk && !f.otrizhka && !f.be) {
+            rd.error = platform::DataErrorAt(rd.source, t,
+                                             "food \"" + f.name + "\" needs a reaction (puk, otrizhka or be) to end its meal");
+            return false;
+        }
+        (f.unlockLevel == 2 ? unlock2 : f.unlockLevel == 3 ? unlock3 : unlock2) += f.unlockLevel ? 1 : 0;
+        c.foods.push_back(f);
+    }
+    if (unlock2 != 2 || unlock3 != 1) {
+        rd.error = platform::DataErrorAt(rd.source, list,
+                                         "creature.foods must hold two foods unlocked at level 2 and one at level 3");
+        return false;
+    }
+    if (c.foods.front().unlockLevel != 0 || c.coinCount >= 100 - c.foods.front().price) {
+        rd.error = platform::DataErrorAt(
+            rd.source, creature.get("Shpric"),
+            "creature.Shpric.coinCount must be below what a new game's 100 coins leave after the first food (" +
+                std::to_string(100 - c.foods.front().price) + "), and the first food must be sold from the start");
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<CreatureTuning> ReadCreatureTuning(const toml::table& root, const std::string& source,
@@ -44,7 +124,10 @@ std::optional<CreatureTuning> ReadCreatureTuning(const toml::table& root, const 
     const std::vector<std::string> components = {"ZB_SpeedValueParam", "ZB_Wumple",       "ZB_DayNight",
                                                   "ZB_Development",     "ZB_Experience",   "Levels",
                                                   "ZB_GetCoins",        "ZB_GetExperience", "ZB_Animation_Toilet",
-                                                  "ZB_TouchHappy",      "SP_WalkOut"};
+                                                  "ZB_TouchHappy",      "SP_WalkOut",       "StartAttack",
+                                                  "Attack_timer",       "CameraMan",        "Weapon",
+                                                  "ZB_Gubka_Drag_Drop", "ZB_Dush",          "Shpric",
+                                                  "ZB_Tutorial_Finish", "foods"};
     if (!rd.OnlyKnown(*creature, "creature", components)) return std::nullopt;
 
     CreatureTuning c;
@@ -99,7 +182,35 @@ std::optional<CreatureTuning> ReadCreatureTuning(const toml::table& root, const 
         Table(rd, *creature, "SP_WalkOut", {"needPlaceTime", "needOutTime"})
             .Float("needPlaceTime", 0, true, 3600, "seconds", c.needPlaceTime)
             .Float("needOutTime", 0, true, 3600, "seconds", c.needOutTime)
-            .ok;
+            .ok &&
+        Table(rd, *creature, "StartAttack", {"timeFirstAttack", "timeForStart"})
+            .Float("timeFirstAttack", 0, true, 86400, "seconds", c.timeFirstAttack)
+            .Float("timeForStart", 0, true, 86400, "seconds", c.timeForStart)
+            .ok &&
+        Table(rd, *creature, "Attack_timer", {"timeAttack"})
+            .Float("timeAttack", 0, true, 3600, "seconds", c.timeAttack)
+            .ok &&
+        Table(rd, *creature, "CameraMan", {"needReactCount", "coinAddCount", "expCount"})
+            .Int("needReactCount", 1, 100, c.needReactCount)
+            .Int("coinAddCount", 0, 10000, c.coinAddCount)
+            .Int("expCount", 0, 10000, c.expCount)
+            .ok &&
+        Table(rd, *creature, "Weapon", {"shootForce"})
+            .Float("shootForce", 0, true, 1000, "per metre", c.shootForce)
+            .ok &&
+        Table(rd, *creature, "ZB_Gubka_Drag_Drop", {"needDistance"})
+            .Float("needDistance", 0, true, 1000, "metres", c.needDistance)
+            .ok &&
+        Table(rd, *creature, "ZB_Dush", {"timeDestroyBubble", "shineTime"})
+            .Float("timeDestroyBubble", 0, true, 60, "seconds", c.timeDestroyBubble)
+            .Float("shineTime", 0, true, 60, "seconds", c.shineTime)
+            .ok &&
+        Table(rd, *creature, "Shpric", {"coinCount"}).Int("coinCount", 0, 100000, c.coinCount).ok &&
+        Table(rd, *creature, "ZB_Tutorial_Finish", {"coinAdd", "expAdd"})
+            .Int("coinAdd", 0, 100000, c.coinAdd)
+            .Int("expAdd", 0, 100000, c.expAdd)
+            .ok &&
+        ReadFoods(rd, *creature, c);
     if (!ok) return std::nullopt;
     return c;
 }

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <toml++/toml.h>
 
@@ -35,6 +36,33 @@ struct CreatureTuning {
     float speedHappy = 0;
     // [creature.SP_WalkOut]: seconds the parasite stays home, and out.
     float needPlaceTime = 0, needOutTime = 0;
+    // [creature.StartAttack]: seconds of free play to the first attack, and between attacks.
+    float timeFirstAttack = 0, timeForStart = 0;
+    // [creature.Attack_timer]: seconds an attack lasts.
+    float timeAttack = 0;
+    // [creature.CameraMan]: hits that bring an attacker down, and what each one down pays.
+    int needReactCount = 0, coinAddCount = 0, expCount = 0;
+    // [creature.Weapon]: the push a shot gets per metre to its target.
+    float shootForce = 0;
+    // [creature.ZB_Gubka_Drag_Drop]: the rubbing that makes the shower come down.
+    float needDistance = 0;
+    // [creature.ZB_Dush]: seconds a bubble takes to rinse off, and the shine lasts.
+    float timeDestroyBubble = 0, shineTime = 0;
+    // [creature.Shpric]: the hospital's fee.
+    int coinCount = 0;
+    // [creature.ZB_Tutorial_Finish]: the tutorial's reward.
+    int coinAdd = 0, expAdd = 0;
+    // [[creature.foods]]: the food menu and its store, in menu order. A food with an unlock
+    // level (2 or 3) is sold from that experience level on.
+    struct Food {
+        std::string name;  // the slot's object name, its stock key "product" + name, its buy button
+        int addHunger = 0;
+        bool puk = false, otrizhka = false, be = false, mmm = false;
+        int price = 0;
+        std::string sprite;
+        int unlockLevel = 0;  // 0: sold from the start
+    };
+    std::vector<Food> foods;
 };
 
 // Checks every value; nullopt with error = "FILE:LINE: what is wrong".

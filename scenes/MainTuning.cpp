@@ -32,7 +32,7 @@ std::optional<MainTuning> ReadMainTuning(const toml::table& root, const std::str
     MainTuning t;
     // [creature] belongs to the creature mode (scenes/CreatureTuning.cpp).
     if (!rd.OnlyKnown(root, "", {"needs", "age", "amounts", "toilet", "touch", "hospital", "bedroom", "rewards", "missions", "creature",
-                                   "reminders", "story", "minigames", "apg", "hp"}))
+                                   "reminders", "story", "minigames", "apg", "cp", "hp"}))
         return std::nullopt;
 
     const toml::table* needs = rd.Section(root, "needs");

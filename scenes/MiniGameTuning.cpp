@@ -96,7 +96,9 @@ std::optional<MiniGameTuning> ReadMiniGameTuning(const toml::table& root, const 
         !Caption(rd, *m, "placeholder", t.placeholder) || !Caption(rd, *m, "captionHamsterPig", t.captions[0]) ||
         !Caption(rd, *m, "captionAngryPigGifts", t.captions[1]) || !Caption(rd, *m, "captionCirclePig", t.captions[2]))
         return std::nullopt;
-    if (!ReadApg(rd, root, t.apg) || !ReadHamsterPigTuning(rd, root, t.hp)) return std::nullopt;
+    if (!ReadApg(rd, root, t.apg)) return std::nullopt;
+    if (!ReadCirclePigTuning(rd, root, t.cp)) return std::nullopt;
+    if (!ReadHamsterPigTuning(rd, root, t.hp)) return std::nullopt;
     return t;
 }
 

@@ -10,6 +10,8 @@
 
 #include <toml++/toml.h>
 
+#include "scenes/CirclePigTuning.h"
+
 namespace wumple {
 
 struct MiniGameTuning {
@@ -33,6 +35,9 @@ struct MiniGameTuning {
         // drop is chosen evenly among them.
         int food = 0, bomb = 0, heart = 0, clock = 0;
     } apg;
+
+    // [cp]: the jumping game.
+    CirclePigTuning cp;
 
     // [hp]: the pop-up tapping game.
     struct Hp {

@@ -265,6 +265,70 @@ const std::vector<SoundRecipe>& CreatureSoundRecipes() {
              s.Play(zap);
          }},
 
+        // The attack: the gun of each creature level, a hit on an attacker, the fight's music.
+        {"ZB_shoot1", 0, 0.55f, [](Synth& s) {
+             Note pew = Tone(W::Square, 0, 0.14f, 1500, 0.35f, {0.002f, 0.12f, 0.0f, 0.02f});
+             pew.freqEnd = 320;
+             pew.duty = 0.35f;
+             s.Play(pew);
+         }},
+        {"ZB_shoot2", 0, 0.6f, [](Synth& s) {
+             Bloop(s, 0, 260, 0.5f, 0.09f);
+             NoiseBurst(s, 0, 0.12f, F::BandPass, 2400, 800, 0.4f, {0.001f, 0.1f, 0.0f, 0.02f});
+         }},
+        {"ZB_shoot3", 0, 0.6f, [](Synth& s) {
+             Note zap = Tone(W::Saw, 0, 0.2f, 2200, 0.3f, {0.001f, 0.18f, 0.0f, 0.02f});
+             zap.freqEnd = 180;
+             zap.filter = F::LowPass;
+             zap.cutoff = 3000;
+             s.Play(zap);
+             NoiseBurst(s, 0, 0.15f, F::HighPass, 3000, 1500, 0.3f, {0.001f, 0.12f, 0.0f, 0.02f});
+         }},
+        {"CM_udar", 0, 0.7f, [](Synth& s) {
+             NoiseBurst(s, 0, 0.12f, F::LowPass, 1800, 300, 0.6f, {0.001f, 0.1f, 0.0f, 0.03f});
+             Note thud = Tone(W::Sine, 0, 0.18f, 190, 0.6f, {0.001f, 0.16f, 0.0f, 0.03f});
+             thud.freqEnd = 80;
+             s.Play(thud);
+         }},
+        {"ZB_attackSong", 4.0f, 0.45f, [](Synth& s) {
+             // Four bars of a tense chase in A minor: pulsing bass, a stabbing riff and a snare.
+             StepSequencer seq(120, 4);
+             Note bass = Tone(W::Square, 0, 0.1f, 110, 0.3f, {0.003f, 0.08f, 0.4f, 0.03f});
+             bass.duty = 0.3f;
+             bass.filter = F::LowPass;
+             bass.cutoff = 700;
+             seq.AddTrack(bass, "A1 A1 A2 A1 A1 A1 A2 A1 A1 A1 A2 A1 C2 C2 C3 C2 | F1 F1 F2 F1 F1 F1 F2 F1 G1 G1 G2 G1 E1 E1 E2 E1");
+             Note riff = Tone(W::Saw, 0, 0.1f, 440, 0.18f, {0.003f, 0.06f, 0.5f, 0.04f});
+             riff.filter = F::LowPass;
+             riff.cutoff = 2200;
+             seq.AddTrack(riff, "A4 . . C5 . . E5 . D5 . C5 . B4 . . . | F4 . . A4 . . C5 . B4 . G4 . E4 . . .");
+             Note snare = Tone(W::Sine, 0, 0.08f, 200, 0.25f, {0.001f, 0.07f, 0.0f, 0.02f});
+             snare.noise = 0.9f;
+             seq.AddTrack(snare, ". . . . x . . . . . . . x . . x | . . . . x . . . . . . . x . x x");
+             seq.Render(s, 0, 1);
+         }},
+
+        // Washing: the sponge's rubbing, the shower, the brush, and the flies of a dirty room.
+        {"ZB_gubka", 1.0f, 0.4f, [](Synth& s) {
+             NoiseBed(s, 1.0f, F::BandPass, 1800, 0.25f, 0.5f);
+             Bubbles(s, 0, 1.0f, 5, 700, 1300, 0.18f, 41);
+         }},
+        {"ZB_dush", 2.0f, 0.4f, [](Synth& s) { NoiseBed(s, 2.0f, F::HighPass, 2500, 0.3f); }},
+        {"ZB_ershik", 0.8f, 0.4f, [](Synth& s) {
+             for (int i = 0; i < 4; ++i)
+                 NoiseBurst(s, float(i) * 0.2f, 0.16f, F::BandPass, 3000, 2000, 0.3f, {0.02f, 0.1f, 0.3f, 0.04f});
+         }},
+        {"ZB_muha", 1.0f, 0.3f, [](Synth& s) {
+             Note buzz = Tone(W::Saw, 0, 1.0f, 190, 0.2f, {0.05f, 0.1f, 0.9f, 0.05f});
+             buzz.vibratoHz = 7;
+             buzz.vibratoSemitones = 1.5f;
+             buzz.tremoloHz = 30;
+             buzz.tremoloDepth = 0.4f;
+             buzz.filter = F::BandPass;
+             buzz.cutoff = 900;
+             s.Play(buzz);
+         }},
+
         // The parasite.
         {"PS_shipenie", 0, 0.6f, [](Synth& s) {
              NoiseBurst(s, 0, 0.5f, F::HighPass, 3500, 2500, 0.5f, {0.05f, 0.1f, 0.7f, 0.15f});

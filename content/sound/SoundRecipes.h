@@ -21,6 +21,8 @@ struct SoundRecipe {
 const std::vector<SoundRecipe>& SoundRecipes();
 // The creature mode's own: its voice, its room and its parasite.
 const std::vector<SoundRecipe>& CreatureSoundRecipes();
+// The jumping game's.
+const std::vector<SoundRecipe>& CirclePigSoundRecipes();
 // The pop-up tapping game's own.
 const std::vector<SoundRecipe>& HamsterPigSoundRecipes();
 // The fallback for unknown names.

@@ -208,6 +208,7 @@ TEST(CreatureProgress, ASmallExperienceNeedShowsNoPercent) {
 // A new game: 100 coins, no development or experience, level 1; once per scene.
 TEST(CreatureProgress, ANewGameStartsAtLevelOneWithAHundredCoins) {
     CreatureGame g;
+    g.prefs->SetInt("isFinish", 1);  // the tutorial, which starts one itself, is behind us
     g.Start();
     g.Frames(1);
     EXPECT_NE(g.levels().cur_zb_animation_toilet, nullptr) << "a creature before any level is set";

@@ -63,19 +63,16 @@ TEST(MiniGameLauncher, ALaunchSavesInOrderFlushesOnceAndThenLoads) {
 
 TEST(MiniGameLauncher, AGameNotInTheBuildIsGreyAndLaunchesNothing) {
     LaunchGame g;
-    StartReady(g);
+    g.SaveStage(4);
+    g.Start();
+    g.engine->scenes().Unregister("HamsterPig");  // a build without the tapping game
+    if (!g.engine->scenes().Has("AngryPigGifts")) g.engine->scenes().Register("AngryPigGifts", [](Scene&) {});
+    g.Frames(3);
     Dropdown& dd = g.launcher();
-    int missing = -1;
-    for (int i = 0; i < int(MiniGameDropDown::kScenes.size()); ++i) {
-        const bool built = g.engine->scenes().Has(MiniGameDropDown::kScenes[std::size_t(i)]);
-        EXPECT_EQ(dd.IsOptionEnabled(i), built) << i;
-        if (!built) missing = i;
-    }
-    EXPECT_TRUE(dd.IsOptionEnabled(kHamsterPig));
+    EXPECT_FALSE(dd.IsOptionEnabled(kHamsterPig));
     EXPECT_TRUE(dd.IsOptionEnabled(kAngryPigGifts));
-    if (missing < 0) GTEST_SKIP() << "every game is in the build";
     g.journal->journal.clear();
-    g.PickGame(missing);
+    g.PickGame(kHamsterPig);
     EXPECT_TRUE(g.journal->journal.empty());
     EXPECT_FALSE(g.engine->scenes().isLoading());
     EXPECT_EQ(dd.value(), Dropdown::kNothingChosen);
