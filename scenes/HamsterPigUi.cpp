@@ -15,8 +15,6 @@ namespace wumple::hp_scene {
 
 using namespace platform;
 using namespace minigame_scene;
-using main_scene::kInk;
-using main_scene::UiText;
 
 namespace {
 
@@ -26,13 +24,8 @@ constexpr Color kBlue = Color::Hex(0x6aa8e8);
 
 void Panels(Scene& s, Kit& kit, GameObject* canvas, Parts& p) {
     HP_FinishGame* f = p.finish;
-    GameObject* win = CoverPanel(s, kit, canvas, "YouWin", "Time's up!", "Coins won:\n\n", kGreen);
-    Text* won = UiText(s, "ScoreTextWin", win->Find("Card"), {0.5f, 0.5f}, {0, -40}, {300, 80}, "0", 64);
-    won->alignH = TextAlignH::Center;
-    won->alignV = TextAlignV::Middle;
-    won->color = kInk;
-    won->bold = true;
-    p.score->scoreTextWin = won;
+    GameObject* win = CoverPanel(s, kit, canvas, "YouWin", "Time's up!", "Coins won:", kGreen);
+    p.score->scoreTextWin = PanelScore(s, win);
     PanelButton(s, kit, win, "Claim", "Claim", -1, kGreen, [f] { f->ClaimExit(); });
     // A replay keeps what was won: it is saved first and carried into the next game.
     PanelButton(s, kit, win, "PlayAgain", "Play again", 1, kBlue, [f] {

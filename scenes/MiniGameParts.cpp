@@ -166,6 +166,16 @@ GameObject* CoverPanel(Scene& s, Kit& kit, GameObject* canvas, const std::string
     return panel;
 }
 
+Text* PanelScore(Scene& s, GameObject* panel) {
+    GameObject* card = panel->Find("Card");
+    Text* t = UiText(s, "ScoreTextWin", card ? card : panel, {0.5f, 0.5f}, {0, -42}, {300, 80}, "0", 64);
+    t->alignH = TextAlignH::Center;
+    t->alignV = TextAlignV::Middle;
+    t->color = kInk;
+    t->bold = true;
+    return t;
+}
+
 Button* PanelButton(Scene& s, Kit& kit, GameObject* panel, const std::string& name, const std::string& caption,
                     float slot, Color color, std::function<void()> onPress) {
     GameObject* card = panel->Find("Card");

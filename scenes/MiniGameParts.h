@@ -59,6 +59,8 @@ platform::Button* PauseButton(platform::Scene& s, Kit& kit, platform::GameObject
 // `title` and `message`; starts hidden. Buttons go on the returned panel's card, "Card".
 platform::GameObject* CoverPanel(platform::Scene& s, Kit& kit, platform::GameObject* canvas, const std::string& name,
                                  const std::string& title, const std::string& message, platform::Color accent);
+// The points in big figures on a panel's card, under its message.
+platform::Text* PanelScore(platform::Scene& s, platform::GameObject* panel);
 // A glossy pill on a panel's card: `slot` -1, 0 or 1 places it left, centre or right.
 platform::Button* PanelButton(platform::Scene& s, Kit& kit, platform::GameObject* panel, const std::string& name,
                               const std::string& caption, float slot, platform::Color color,
