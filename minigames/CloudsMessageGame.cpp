@@ -4,6 +4,7 @@
 #include "core/Wumple.h"
 #include "platform/runtime/Time.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/RectTransform.h"
 #include "tutorial/TutorialWumple.h"
 
 namespace wumple {
@@ -24,6 +25,13 @@ void CloudsMessageGame::ShowWhenWellKept() {
     if (w.hunger > 60 && w.sleep > 60 && w.sick > 30 && w.toilet > 60 && cloudGame) cloudGame->SetActive(!isGame);
 }
 
+void CloudsMessageGame::FollowThePet() {
+    if (!cloudGame || !cloudGame->activeSelf() || !follow || !toCanvas) return;
+    platform::Vec2 at;
+    if (!toCanvas(follow->transform().position() + followOffset, at)) return;
+    if (auto* rt = cloudGame->GetComponent<platform::RectTransform>()) rt->anchoredPosition = at + canvasOffset;
+}
+
 void CloudsMessageGame::Update() {
     if (!agePlayer || !wumple || !tutorialWumple || !tutorialWumple->FINISH_tutoial) return;
     ShowWhenWellKept();
@@ -36,6 +44,7 @@ void CloudsMessageGame::Update() {
     }
     const int age = agePlayer->age;
     if ((age < 2 || age == agePlayer->LastStage()) && cloudGame) cloudGame->SetActive(false);
+    FollowThePet();
 }
 
 void CloudsMessageGame::Reflect(platform::Reflector& r) {

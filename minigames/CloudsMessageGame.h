@@ -3,7 +3,10 @@
 // care (the gift box, the egg, the last stage).
 #pragma once
 
+#include <functional>
+
 #include "core/SavesOnLeave.h"
+#include "platform/math/Math.h"
 
 namespace wumple {
 
@@ -23,6 +26,11 @@ public:
     Wumple* wumple = nullptr;
     AgePlayer* agePlayer = nullptr;
     TutorialWumple* tutorialWumple = nullptr;
+    // The cloud hangs beside this point of the pet, wherever the room puts it.
+    platform::GameObject* follow = nullptr;
+    platform::Vec3 followOffset{};   // from the pet, in the world
+    platform::Vec2 canvasOffset{};   // then on the canvas
+    std::function<bool(platform::Vec3, platform::Vec2&)> toCanvas;
 
     void SavePrefs();
 
@@ -36,6 +44,7 @@ protected:
 
 private:
     void ShowWhenWellKept();
+    void FollowThePet();
 };
 
 }  // namespace wumple

@@ -6,6 +6,7 @@
 #include "platform/math/Math.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Notices.h"
 #include "platform/runtime/Services.h"
 #include "platform/runtime/Time.h"
 #include "platform/scene/Scene.h"
@@ -65,8 +66,11 @@ bool MiniGameHandBack::TakeCarried(platform::Services& s, const MiniGameKeys& ga
     const std::string flag = game.FlagKey();
     if (!prefs || !prefs->HasKey(flag) || prefs->GetInt(flag) != 1) return false;
     const int stored = prefs->GetInt(game.ScoreKey());
-    if (stored < 0 && s.log)
-        s.log->Warning(game.ScoreKey() + " is " + std::to_string(stored) + " in the save: nothing carried over");
+    if (stored < 0) {
+        const std::string what = game.ScoreKey() + " is " + std::to_string(stored) + " in the save: nothing carried over";
+        if (s.notices) s.notices->Post(what);
+        else if (s.log) s.log->Warning(what);
+    }
     score = std::max(0, stored);
     prefs->SetInt(flag, 0);
     countCoinsForWin = platform::SaturatingAdd(countCoinsForWin, std::max(0, prefs->GetInt(game.CountCoinsKey())));

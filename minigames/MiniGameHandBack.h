@@ -60,6 +60,7 @@ inline constexpr FinishRow kAPGFinish[] = {
     {"Exit", W::Skip, W::Skip, W::Zero, false, false, N::Main},
     {"PlayAgain", W::Current, W::One, W::Skip, false, true, N::Replay},
     {"RestartLoseGame", W::Zero, W::One, W::Skip, false, false, N::Replay},
+    {"SaveScoreAPG", W::Current, W::One, W::Skip, false, true, N::Stay, false},
 };
 inline constexpr FinishRow kHPFinish[] = {
     {"ClaimExit", W::Current, W::One, W::One, true, false, N::Main},

@@ -22,7 +22,8 @@ void Task_Instantiate::InstatiateTasks() {
             if (!row->isTemplate()) scene().Destroy(row.get());
     }
     if (!openMissions || !managerMissions) return;
-    numberOpenMission = openMissions->numberOpenMission - 1;
+    // Numbers start at 1; one below that (a console's INT_MIN too) opens no mission.
+    numberOpenMission = openMissions->numberOpenMission > 0 ? openMissions->numberOpenMission - 1 : -1;
     if (missionText) missionText->text = "Mission " + std::to_string(openMissions->numberOpenMission);
     if (numberOpenMission < 0 || numberOpenMission >= static_cast<int>(managerMissions->missions.size())) return;
     const MissoinMain* m = managerMissions->missions[static_cast<std::size_t>(numberOpenMission)];

@@ -1,6 +1,7 @@
 #include "pet/MainEmocions.h"
 
 #include "rooms/Bathroom.h"
+#include "rooms/GiftFoodsBase.h"
 
 #include "core/AgePlayer.h"
 #include "core/ParametrsMain.h"
@@ -105,7 +106,7 @@ void MainEmocions::Crying() {
     if (hunger > kHungerCry && !asleep && agePlayer->age > 1) {
         SetBool("Cry", false);
         isCry = false;
-        if (!ReadBoolField(giftFoods, "Isbe") && !isSick && !Otrizhka()) Tint(Color::White());
+        if (!(giftFoods && giftFoods->Isbe) && !isSick && !Otrizhka()) Tint(Color::White());
         ShowTears(false);
     }
     if (hunger < kHungerCry) Tint(kCryTint);

@@ -23,6 +23,8 @@ class Bedroom;
 class GameSound;
 class ParametrsMain;
 
+class GiftFoodsBase;
+
 class MainEmocions : public platform::Component {
     WUMPLE_COMPONENT(MainEmocions)
 public:
@@ -58,7 +60,7 @@ public:
     // Read by field name, so any component with the flag will do; null means "not on the
     // toilet" and "no gift-food effect".
     Bathroom* bathroom = nullptr;  // null: not on the toilet
-    platform::Component* giftFoods = nullptr;  // bool Isbe
+    GiftFoodsBase* giftFoods = nullptr;  // its green tint is left alone
     ::wumple::GameSound* GameSound = nullptr;
     platform::GameObject* kitchenRoom = nullptr;  // null: the kitchen is not shown
     platform::GameObject* currentFood = nullptr;  // the dish holder; a child means food on the table

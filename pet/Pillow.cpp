@@ -1,5 +1,6 @@
 #include "pet/Pillow.h"
 
+#include "core/RestTimer.h"
 #include "pet/ReflectHelpers.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -57,15 +58,7 @@ std::string Pillow::CancelClip() const {
 }
 
 void Pillow::Update() {
-    if (!isTimer) {
-        timer = 0;
-        return;
-    }
-    timer += static_cast<float>(services().time->deltaTime);
-    if (timer > waitTime) {
-        isTimer = false;
-        i = 0;
-    }
+    if (TickRest(isTimer, timer, waitTime, static_cast<float>(services().time->deltaTime))) i = 0;
 }
 
 void Pillow::Reflect(platform::Reflector& r) {

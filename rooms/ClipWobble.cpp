@@ -39,6 +39,10 @@ void ClipWobble::LateUpdate() {
         tr.localRotation = restRotation_;
         return;
     }
+    if (turn) {
+        tr.localRotation = restRotation_ * platform::Quat::AngleAxis(360 * u, axis);
+        return;
+    }
     const float fade = 1 - u;
     const float wave = std::sin(u * swings * 2 * platform::kPi);
     tr.localRotation = restRotation_ * platform::Quat::AngleAxis(degrees * fade * wave, axis);
@@ -52,6 +56,7 @@ void ClipWobble::Reflect(platform::Reflector& r) {
     r.Field("degrees", degrees);
     r.Field("hop", hop);
     r.Field("swings", swings);
+    r.Field("turn", turn);
     r.Field("ownsPosition", ownsPosition);
     r.Field("animator", animator);
     r.Field("states", states);

@@ -25,6 +25,7 @@ public:
     float degrees = 12;  // rocking amplitude at the clip's start
     float hop = 0;       // how high the part hops, in its parent's units
     float swings = 3;    // rocks per clip
+    bool turn = false;   // turns once round `axis` per clip instead of rocking (the carousel)
     // Off when something else places the part (a drag): the rock then only turns it, never moves it.
     bool ownsPosition = true;
     platform::Animator* animator = nullptr;  // set: follows these states instead of a clip player

@@ -4,7 +4,10 @@
 #include "core/Wumple.h"
 #include "pet/GameSound.h"
 #include "pet/MainEmocions.h"
-#include "rooms/ReflectCalls.h"
+#include "rooms/Fish.h"
+#include "rooms/Paint.h"
+#include "rooms/Parovoz.h"
+#include "rooms/UFO.h"
 
 namespace wumple {
 
@@ -14,20 +17,30 @@ void LivingRoom::Door() {
     if (GameSound) GameSound->DoorOpen();
 }
 
+namespace {
+bool Usable(const platform::Component* toy) { return toy && toy->IsActiveAndEnabled(); }
+}  // namespace
+
 void LivingRoom::ParovozVoid() {
-    CallOperation(Parovoz, "ParovozGo");
+    if (Usable(Parovoz) && Parovoz->ParovozGo() && wumple) wumple->happiness += Parovoz->AddHappyParovozFloat;
     // Whether or not the train set off, a calm hatched pet enjoys it.
     if (MainEmocions && !MainEmocions->isCry && agePlayer && agePlayer->IsCareStage()) MainEmocions->AddHappy();
 }
 
-void LivingRoom::AquariumVoid() { CallOperation(Fish, "JumpFish"); }
+void LivingRoom::AquariumVoid() {
+    if (Usable(Fish)) Fish->JumpFish();
+}
 
 void LivingRoom::PaintVoid() {
     if (GameSound) GameSound->PaintAudio();
-    CallOperation(Paint, "ChangeTextPaint");
+    if (Usable(Paint)) Paint->ChangeTextPaint();
 }
 
-void LivingRoom::UFO_Void() { CallOperation(UFO, "UFOGo"); }
+void LivingRoom::UFO_Void() {
+    if (!Usable(UFO) || UFO->isGo) return;
+    if (GameSound) GameSound->UFO();
+    if (UFO->UFOGo() && wumple) wumple->happiness += UFO->AddHappyUfoFloat;
+}
 
 void LivingRoom::Reflect(platform::Reflector& r) {
     Component::Reflect(r);

@@ -1,5 +1,5 @@
 // The living room's tap areas: the TV (its switch-on actions are bound in the scene), the door,
-// the toy train, the aquarium, the painting and the toy UFO.
+// the toy train, the aquarium, the painting and the toy UFO. The toys' happiness is paid here.
 #pragma once
 
 #include "platform/scene/Component.h"
@@ -11,6 +11,10 @@ class AgePlayer;
 class Wumple;
 class MainEmocions;
 class GameSound;
+class Parovoz;
+class Fish;
+class Paint;
+class UFO;
 
 class LivingRoom : public platform::Component {
     WUMPLE_COMPONENT(LivingRoom)
@@ -20,12 +24,11 @@ public:
     AgePlayer* agePlayer = nullptr;
     ::wumple::Wumple* wumple = nullptr;
     ::wumple::MainEmocions* MainEmocions = nullptr;
-    // The toys, reached by name until they join the room: the train, the aquarium fish
-    // (JumpFish), the painting (ChangeTextPaint) and the UFO.
-    platform::Component* Parovoz = nullptr;
-    platform::Component* Fish = nullptr;
-    platform::Component* Paint = nullptr;
-    platform::Component* UFO = nullptr;
+    // The toys; the store may take the train and the aquarium away (then they are null or hidden).
+    ::wumple::Parovoz* Parovoz = nullptr;
+    ::wumple::Fish* Fish = nullptr;
+    ::wumple::Paint* Paint = nullptr;
+    ::wumple::UFO* UFO = nullptr;
     ::wumple::GameSound* GameSound = nullptr;
 
     void TV();

@@ -10,7 +10,9 @@
 #include "rewards/GiftHatImage.h"
 #include "rewards/HatDropdown.h"
 #include "rewards/HatWardrobe.h"
+#include "pet/MainEmocions.h"
 #include "rewards/PolaroidAlbum.h"
+#include "rooms/GiftFoodsBase.h"
 #include "services/AdsShow.h"
 #include "services/AdsShowAlt.h"
 #include "services/AdsShowNOads.h"
@@ -116,6 +118,11 @@ void BuildAdOffers(Scene& s, Kit& kit, Core& c, AdFlavour ads) {
     if (c.polaroidAlbum) {
         c.polaroidAlbum->rewardHandler = &handler;
         handler.photoAlbum = c.polaroidAlbum;
+    }
+    // The gift foods' overlays ask for their ads here too.
+    if (GiftFoodsBase* gifts = c.emotions ? c.emotions->giftFoods : nullptr) {
+        gifts->rewardHandler = &handler;
+        handler.giftFoods = gifts;
     }
     offer.ageAds->SetActive(false);
     offer.openGift->SetActive(false);

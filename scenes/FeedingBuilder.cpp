@@ -1,6 +1,7 @@
 #include "scenes/FeedingBuilder.h"
 
 #include <string>
+#include <vector>
 
 #include "content/models/ModelBuilder.h"
 #include "core/AgePlayer.h"
@@ -58,6 +59,11 @@ constexpr Food kFoods[] = {
     {"donut", 15, Color(1.0f, 0.55f, 0.7f)},     {"burger", 25, Color(0.85f, 0.55f, 0.3f)},
     {"pizza", 25, Color(1.0f, 0.8f, 0.35f)},     {"raspberry", 10, Color(0.9f, 0.25f, 0.4f)},
 };
+// The gift foods, after the others: each has an after-meal reaction of its own.
+constexpr Food kGiftFoods[] = {
+    {"beans", 10, Color(0.8f, 0.35f, 0.2f)}, {"soda", 5, Color(0.35f, 0.75f, 0.95f)},
+    {"lemon", 5, Color(1.0f, 0.9f, 0.3f)},   {"candy", 10, Color(1.0f, 0.35f, 0.5f)},
+};
 constexpr float kSlot = 76, kGap = 8, kPad = 10;
 
 // A tap on a thing that is dragged rocks it and shows "Drag me!" over it for a moment.
@@ -111,6 +117,15 @@ bool IsFoodSlot(std::string_view name) {
     for (const Food& f : kFoods)
         if (name == f.name) return true;
     return false;
+}
+
+const std::vector<std::string>& GiftFoodSlots() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const Food& f : kGiftFoods) out.push_back(f.name);
+        return out;
+    }();
+    return names;
 }
 
 void BuildFeeding(Scene& s, Kit& kit, Core& c, const HouseParts& house) {
@@ -271,7 +286,7 @@ void BuildFeeding(Scene& s, Kit& kit, Core& c, const HouseParts& house) {
 
     // The row of slots, in view at the bottom above the room buttons; to the right, clear of
     // the toy mouse on the kitchen floor. Arrows at both ends, the scrollbar under the foods.
-    const float contentWidth = float(std::size(kFoods)) * (kSlot + kGap) - kGap + 2 * kPad;
+    const float contentWidth = float(std::size(kFoods) + std::size(kGiftFoods)) * (kSlot + kGap) - kGap + 2 * kPad;
     const float viewWidth = kShownSlots * (kSlot + kGap) + kPad;
     const float height = kSlot + 2 * kPad;
     const float width = viewWidth + 2 * (kArrow + 8);
@@ -335,7 +350,7 @@ void BuildFeeding(Scene& s, Kit& kit, Core& c, const HouseParts& house) {
     splash->SetActive(false);
 
     float x = kPad;
-    for (const Food& f : kFoods) {
+    auto addSlot = [&](const Food& f, bool gift) {
         GameObject* slot = UiImage(s, f.name, content, {0, 0.5f}, {x, 0}, {kSlot, kSlot}, Color(1, 1, 1, 0.9f));
         slot->GetComponent<Image>()->sprite = kit.icons->Get("button_round");
         x += kSlot + kGap;
@@ -380,7 +395,11 @@ void BuildFeeding(Scene& s, Kit& kit, Core& c, const HouseParts& house) {
         menu->holdToDrag = hold;
         if (c.agePlayer) c.agePlayer->DisableScripts.push_back(menu);
         if (c.saveAll) c.saveAll->Add(button, &FoodButton::WritePrefs, "SavePrefs");
-    }
+        // A gift food wears a little ribbon: it does something funny to the pet.
+        if (gift) UiIcon(s, kit, "GiftMark", slot, "gift", {0, 1}, {-4, 4}, {30, 30});
+    };
+    for (const Food& f : kFoods) addSlot(f, false);
+    for (const Food& f : kGiftFoods) addSlot(f, true);
 }
 
 }  // namespace wumple::main_scene

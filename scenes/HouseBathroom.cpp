@@ -6,12 +6,44 @@
 #include "content/textures/TexturePatterns.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/GameObject.h"
+#include "content/sound/SoundBank.h"
+#include "platform/audio/AudioSource.h"
 #include "rooms/Bathroom.h"
+#include "rooms/ClipWobble.h"
+#include "platform/physics/BoxCollider.h"
+#include "rooms/Utka.h"
+#include "scenes/MainTuning.h"
+#include "store/CoinPool.h"
 
 namespace wumple::house {
 
 using namespace platform;
 using content::TexturePatterns;
+
+// The rubber duck on the bath's rim: it squeaks and pays a few coins, then rests.
+void House::DuckToy(GameObject* duck) {
+    auto* squeak = duck->AddComponent<ClipPlayer>();
+    squeak->AddClip({"Squeak", 0.4f, false});
+    auto* rock = duck->AddComponent<ClipWobble>();
+    rock->player = squeak;
+    rock->axis = {1, 0, 0};
+    rock->degrees = 18;
+    rock->hop = 0.03f;
+    rock->swings = 2;
+    auto* utka = duck->AddComponent<Utka>();
+    utka->clipPlayer = squeak;
+    utka->audioSource = duck->AddComponent<AudioSource>();
+    utka->audioClip = sounds.Get("UtkaSqueak");
+    utka->cancel = sounds.Get("cancel");
+    utka->coin3D = Coins(duck, {0, 0.15f, 0.05f});
+    if (refs.tuning) {
+        utka->coinCount = refs.tuning->utkaCoinCount;
+        utka->waitTime = refs.tuning->utkaWaitTime;
+    }
+    Tap(duck, {0.2f, 0.2f, 0.2f}, {0, 0.08f, 0.02f}, [utka] { utka->PickUtka(); });
+    // Taps still find it; the sponge passing over the rim goes through.
+    duck->GetComponent<BoxCollider>()->isTrigger = true;
+}
 
 // ---- bathroom: the bath on the right under the shampoo shelf, the toilet and plunger on the
 // left, the radio between them, the little bath in front.

@@ -7,7 +7,14 @@
 #include "content/textures/TexturePatterns.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/GameObject.h"
+#include "content/sound/SoundBank.h"
+#include "core/TeddyPig.h"
+#include "pet/GameSound.h"
+#include "platform/audio/AudioSource.h"
 #include "rooms/AnimatorPose.h"
+#include "rooms/ClipWobble.h"
+#include "scenes/MainTuning.h"
+#include "store/CoinPool.h"
 
 namespace wumple::house {
 
@@ -78,6 +85,30 @@ void House::BuildBedroom() {
     Rug(room, "Rug", {0.2f, 0, -0.4f}, {1.3f, 1, 0.75f}, TexturePatterns::Dots(Hex(0xffe3ea), Hex(0xffc7d6), 5, 0.25f, 64),
         Hex(0xf7a9c4));
     StoreRoomLook(StoreRoom::Bedroom, room);
+}
+
+// The teddy on the bed: a coin a tap for a few taps, then a little dance of its own.
+void House::TeddyToy(GameObject* teddy) {
+    auto* clips = teddy->AddComponent<ClipPlayer>();
+    clips->AddClip({"TeddyCoin3D", 0.8f, false});
+    clips->AddClip({"TeddyPig", 2.0f, false});
+    auto* rock = teddy->AddComponent<ClipWobble>();
+    rock->player = clips;
+    rock->axis = {0, 0, 1};
+    rock->degrees = 16;
+    rock->hop = 0.04f;
+    rock->swings = 3;
+    auto* bear = teddy->AddComponent<TeddyPig>();
+    bear->animation = clips;
+    bear->teddyCoinAnimClip = clips->ClipLength("TeddyCoin3D");
+    bear->teddyAnimClip = clips->ClipLength("TeddyPig");
+    bear->audioSource = Sound(teddy, "TeddyPig", false);
+    if (refs.gameSound) refs.gameSound->TeddyPigAudioSource = bear->audioSource;
+    bear->kassa = sounds.Get("kassa");
+    bear->Coin3D = Coins(teddy, {0, 0.3f, 0.1f});
+    if (refs.tuning) bear->countCoin = refs.tuning->teddyCountCoin;
+    // Just the bear: the pillows beside it keep their taps.
+    Tap(teddy, {0.24f, 0.42f, 0.22f}, {0, 0.2f, 0.04f}, [bear] { bear->TeddyPick(); });
 }
 
 // ---- the bedroom's store models

@@ -38,26 +38,28 @@ void House::BuildPetThings() {
     Cyl(bowl, "Bowl", 0.16f, 0.07f, Mat("bowl", Hex(0xf28b82), 0.35f), {0, 0.035f, 0});
     Cyl(bowl, "Food", 0.13f, 0.02f, Mat("bowl_food", Hex(0xf6c56f), 0.2f), {0, 0.07f, 0});
     list.push_back(bowl);
-    // 1: the rubber duck on the bath's rim.
-    GameObject* duck = Group(parts.bathroom, "RubberDuck", {-0.95f, 0.72f, kBackZ + 0.5f});
+    // 1: the rubber duck on the bath's front rim, at the far end from the sponge.
+    GameObject* duck = Group(parts.bathroom, "RubberDuck", {-2.2f, 0.72f, kBackZ + 0.97f});
     auto yellow = Mat("duck", Hex(0xffd84a), 0.35f);
     Ball(duck, "Body", {0.08f, 0.06f, 0.07f}, yellow, {0, 0.05f, 0});
     Ball(duck, "Head", {0.045f, 0.045f, 0.045f}, yellow, {0, 0.12f, 0.04f});
     Part(duck, "Beak", m.Cone(0.02f, 0.04f), Mat("beak", Hex(0xf59a4a), 0.3f), {0, 0.115f, 0.09f}, {90, 0, 0});
+    DuckToy(duck);
     list.push_back(duck);
     // 2: the ball on the living-room rug.
     GameObject* ball = Part(parts.livingRoom, "ToyBall", m.Sphere(0.12f), Mat("toy_ball", Color::White(), 0.35f,
                                                                                  TexturePatterns::Stripes(Hex(0xf28b82), Hex(0xfff6e0), 4, 64)),
                             {0.95f, 0.12f, 0.2f});
     list.push_back(ball);
-    // 3: the teddy bear on the bed.
-    GameObject* teddy = Group(parts.bedroom, "TeddyBear", {-1.55f, 0.5f, kBackZ + 0.5f});
+    // 3: the teddy bear on the bed, between the pillows.
+    GameObject* teddy = Group(parts.bedroom, "TeddyBear", {-1.8f, 0.5f, kBackZ + 0.45f});
     auto fur = Mat("teddy", Hex(0xd9a578), 0.35f);
     Ball(teddy, "Body", {0.1f, 0.12f, 0.09f}, fur, {0, 0.12f, 0});
     Ball(teddy, "Head", {0.08f, 0.08f, 0.08f}, fur, {0, 0.3f, 0.01f});
     Ball(teddy, "EarL", {0.03f, 0.03f, 0.02f}, fur, {0.06f, 0.37f, 0});
     Ball(teddy, "EarR", {0.03f, 0.03f, 0.02f}, fur, {-0.06f, 0.37f, 0});
     Ball(teddy, "Snout", {0.035f, 0.03f, 0.03f}, Mat("teddy_snout", Hex(0xf3d6b8), 0.3f), {0, 0.28f, 0.075f});
+    TeddyToy(teddy);
     list.push_back(teddy);
     // 4: the baby mobile over the bed, for small pets only.
     GameObject* mobile = Group(parts.bedroom, "BabyMobile", {-1.6f, 1.66f, kBackZ + 1.2f});

@@ -47,6 +47,7 @@ class DoorsTransform;
 class DoubleDoors;
 class KitchenMainCupboard;
 struct StoreCatalogue;
+struct MainTuning;
 
 // What the house is wired to; any of them may be null (the house then does without).
 struct HouseRefs {
@@ -62,6 +63,8 @@ struct HouseRefs {
     MainEmocions* emotions = nullptr;
     platform::GameObject* canvas = nullptr;  // the main UI canvas
     const StoreCatalogue* catalogue = nullptr;  // the store's pieces; none without it
+    const MainTuning* tuning = nullptr;          // the toys' coins; their defaults without it
+    const content::SpriteAtlas* icons = nullptr;  // the toys' puffs of notes and sparkles
 };
 
 // What the store changes in the rooms.

@@ -13,10 +13,14 @@
 #include "content/sound/SoundBank.h"
 #include "pet/LusterBedroom.h"
 #include "platform/audio/AudioSource.h"
+#include "rooms/ClipPath.h"
 #include "rooms/ClipWobble.h"
 #include "rooms/DoorsTransform.h"
 #include "rooms/TapArea.h"
 #include "scenes/StoreCatalogue.h"
+#include "store/CoinPool.h"
+#include "content/sprites/SpriteAtlas.h"
+#include "platform/render/ParticleEffect.h"
 
 namespace wumple::house {
 
@@ -85,6 +89,57 @@ ClipPlayer* House::Wobble(GameObject* o, const std::string& clip, float seconds,
     return player;
 }
 GameObject* House::Marker(GameObject* parent, const std::string& name, Vec3 pos) { return Group(parent, name, pos); }
+
+AudioSource* House::Sound(GameObject* o, const std::string& clip, bool loop) {
+    auto* src = o->AddComponent<AudioSource>();
+    src->clip = sounds.Get(clip);
+    src->loop = loop;
+    return src;
+}
+
+Animator* House::ToyAnimator(GameObject* o, const std::vector<ToyState>& states) {
+    auto* anim = o->AddComponent<Animator>();
+    for (const ToyState& st : states) {
+        if (!st.rest) anim->AddParameter(st.name);
+        anim->AddState({st.name, st.seconds, st.loop, st.rest ? "" : st.name});
+    }
+    return anim;
+}
+
+ClipPath* House::Path(GameObject* o, ClipPlayer* player, Animator* animator, const std::string& clip,
+                      std::vector<Vec3> points, bool face) {
+    auto* path = o->AddComponent<ClipPath>();
+    path->player = player;
+    path->animator = animator;
+    path->clip = clip;
+    path->points = std::move(points);
+    path->face = face;
+    return path;
+}
+
+CoinPool* House::Coins(GameObject* o, Vec3 offset) {
+    auto* pool = o->AddComponent<CoinPool>();
+    pool->coinObj = s.Find("Coin3DTemplate");
+    pool->offset = offset;
+    return pool;
+}
+
+GameObject* House::Puff(GameObject* parent, const std::string& name, Vec3 pos, const std::string& sprite, Color color) {
+    GameObject* o = Group(parent, name, pos);
+    auto* fx = o->AddComponent<ParticleEffect>();
+    if (refs.icons) fx->sprite = refs.icons->Get(sprite);
+    fx->startColor = color;
+    fx->endColor = Color(color.r, color.g, color.b, 0);
+    fx->rate = 4;
+    fx->burst = 2;
+    fx->lifetime = 1.2f;
+    fx->speed = 0.35f;
+    fx->spreadDegrees = 35;
+    fx->size = 0.09f;
+    fx->playOnAwake = true;
+    o->SetActive(false);
+    return o;
+}
 
 void House::Shell(GameObject* room, const Look& look) {
     const float width = kHalfWidth * 2, depth = kFrontZ - kBackZ;

@@ -18,11 +18,15 @@
 #include "store/StoreCategories.h"
 
 namespace wumple::platform {
+class Animator;
+class AudioSource;
 class ClipPlayer;
 }  // namespace wumple::platform
 
 namespace wumple {
 class TapArea;
+class ClipPath;
+class CoinPool;
 }  // namespace wumple
 
 namespace wumple::house {
@@ -70,6 +74,27 @@ struct House {
     platform::ClipPlayer* Wobble(platform::GameObject* o, const std::string& clip, float seconds, platform::Vec3 axis,
                                  float degrees, float hop = 0);
     platform::GameObject* Marker(platform::GameObject* parent, const std::string& name, platform::Vec3 pos);
+
+    // ---- what makes a toy play
+
+    // A source on the object with the bank's sound of that name.
+    platform::AudioSource* Sound(platform::GameObject* o, const std::string& clip, bool loop);
+    struct ToyState {
+        std::string name;
+        float seconds;
+        bool loop;
+        bool rest = false;  // the state it stays in while no bool is on
+    };
+    // An animator whose states are chosen by bools of their own names (the rest state by none).
+    platform::Animator* ToyAnimator(platform::GameObject* o, const std::vector<ToyState>& states);
+    // Carries the object along `points` (offsets from where it rests) while the clip or state plays.
+    ClipPath* Path(platform::GameObject* o, platform::ClipPlayer* player, platform::Animator* animator,
+                   const std::string& clip, std::vector<platform::Vec3> points, bool face);
+    // The coins a toy pops, `offset` above it.
+    CoinPool* Coins(platform::GameObject* o, platform::Vec3 offset);
+    // A puff of little sprites (music notes, fish food, sparkles) that the toy switches on.
+    platform::GameObject* Puff(platform::GameObject* parent, const std::string& name, platform::Vec3 pos,
+                               const std::string& sprite, platform::Color color);
 
     // ---- the shell every room shares
 
@@ -139,6 +164,10 @@ struct House {
     void BuildLivingRoom();   // HouseLivingRoom.cpp
     void BuildHospital();     // HouseHospital.cpp
     void BuildPetThings();    // HouseBuilder.cpp
+    void DuckToy(platform::GameObject* duck);     // HouseBathroom.cpp
+    void TeddyToy(platform::GameObject* teddy);   // HouseBedroom.cpp
+    void TvStandToys(platform::GameObject* stand);  // HouseLivingRoom.cpp
+    void KitchenRadio(platform::GameObject* room);  // HouseKitchen.cpp
     void BuildUi(const content::SpriteAtlas& icons);  // HouseUi.cpp
 
     // Store models, by room.

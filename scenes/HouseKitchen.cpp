@@ -16,6 +16,12 @@
 #include "rooms/Kitchen.h"
 #include "rooms/KitchenMainCupboard.h"
 #include "rooms/Kran.h"
+#include "rooms/MuhaFly.h"
+#include "rooms/PlantMuha.h"
+#include "rooms/Radio.h"
+#include "rooms/ClipWobble.h"
+#include "scenes/MainTuning.h"
+#include "store/CoinPool.h"
 #include "rooms/Railing.h"
 #include "rooms/Tableware.h"
 #include "rooms/TapArea.h"
@@ -146,6 +152,7 @@ void House::BuildKitchen() {
     }
 
     Window(room, -0.72f, 1.68f, 0.8f, 0.66f, Hex(0xfbd2d7), Hex(0xfff4f4));
+    KitchenRadio(room);
     StoreSlot(StoreRoom::Kitchen, "otherObjects", room);
 
     // The big cupboard on the left: a tap on a door opens or shuts it, a tap on the body shuts both.
@@ -329,12 +336,68 @@ GameObject* House::PlateStack(GameObject* parent, const StoreLook& look) {
 // The herb pot on the counter with its fly.
 GameObject* House::KitchenPlant(GameObject* parent, const StoreLook&) {
     GameObject* herbs = Plant(parent, "Plant", {-0.4f, 0.92f, kBackZ + 0.3f}, 0.55f);
+    // The leaves snap (a coin) or gulp (the fly): the plant rocks as it does.
+    Animator* plantAnim = ToyAnimator(herbs, {{"Idle", 1, true, true}, {"Muha_coin", 0.8f, false}, {"Muha_attack_2", 1.0f, false}});
+    auto* rock = herbs->AddComponent<ClipWobble>();
+    rock->animator = plantAnim;
+    rock->states = {"Muha_coin", "Muha_attack_2"};
+    rock->seconds = 0.6f;
+    rock->degrees = 14;
+    auto* plant = herbs->AddComponent<PlantMuha>();
+    plant->animator = plantAnim;
+    plant->audioSource = herbs->AddComponent<AudioSource>();
+    plant->plantPickSound = sounds.Get("PlantSnap");
+    plant->eatAudio = sounds.Get("PlantSnap");
+    plant->coin3D = Coins(herbs, {0, 0.45f, 0.1f});
+    if (refs.tuning) plant->coinCount = refs.tuning->plantCoinCount;
+    // The coin comes out as the leaves open again.
+    plantAnim->AddEvent("Muha_coin", 0.3f, [plant] { plant->CoinUp(); });
+
     GameObject* fly = parts.muhaFly = Group(herbs, "MuhaFly", {0.05f, 0.55f, 0.05f});
-    Ball(fly, "Body", {0.02f, 0.015f, 0.015f}, Mat("fly", Hex(0x4a4458), 0.2f), {});
-    Ball(fly, "WingL", {0.018f, 0.004f, 0.012f}, Mat("wing", Color(0.9f, 0.95f, 1, 0.7f), 0.3f), {0.012f, 0.014f, 0});
-    Ball(fly, "WingR", {0.018f, 0.004f, 0.012f}, Mat("wing", Color(0.9f, 0.95f, 1, 0.7f), 0.3f), {-0.012f, 0.014f, 0});
+    GameObject* flyBody = Group(fly, "Fly", {});
+    flyBody->transform().localScale = {3.5f, 3.5f, 3.5f};
+    Ball(flyBody, "Body", {0.02f, 0.015f, 0.015f}, Mat("fly", Hex(0x4a4458), 0.2f), {});
+    Ball(flyBody, "WingL", {0.018f, 0.004f, 0.012f}, Mat("wing", Color(0.9f, 0.95f, 1, 0.7f), 0.3f), {0.012f, 0.014f, 0});
+    Ball(flyBody, "WingR", {0.018f, 0.004f, 0.012f}, Mat("wing", Color(0.9f, 0.95f, 1, 0.7f), 0.3f), {-0.012f, 0.014f, 0});
+    constexpr float kFlight = 4.0f;
+    Animator* flyAnim = ToyAnimator(fly, {{"Gone", 1, true, true}, {"MuhaFly", kFlight, false}});
+    // Out over the counter in two loops, back down to the leaves, where it is caught.
+    Path(fly, nullptr, flyAnim, "MuhaFly",
+         {{0, 0, 0}, {0.3f, 0.1f, 0.3f}, {0.45f, -0.1f, 0.6f}, {0.1f, 0.1f, 0.75f}, {-0.35f, 0, 0.5f}, {-0.3f, 0.15f, 0.15f},
+          {0.15f, 0.05f, 0.3f}, {0, -0.05f, 0.1f}, {0, -0.3f, 0.02f}},
+         true);
+    auto* muha = fly->AddComponent<MuhaFly>();
+    muha->animator = flyAnim;
+    muha->plantMuha = plant;
+    muha->audioSource = Sound(fly, "MuhaBuzz", true);
+    flyAnim->AddEvent("MuhaFly", 0, [muha] { muha->ZzzStartEvent(); });
+    flyAnim->AddEvent("MuhaFly", kFlight - 0.7f, [muha] { muha->ZzzEndEvent(); });
+    flyAnim->AddEvent("MuhaFly", kFlight - 0.6f, [muha] { muha->PlantAttackEvent(); });
+    flyAnim->AddEvent("MuhaFly", kFlight, [muha] { muha->DisableMuhaObj(); });
+    plant->muhaFlyObj = fly;
+    fly->SetActive(false);
     if (parts.kitchenScript) parts.kitchenScript->MuhaFly = fly;
+    Tap(herbs, {0.5f, 0.6f, 0.4f}, {0, 0.3f, 0}, [plant] { plant->MuhaPick(); });
     return herbs;
+}
+
+// The kitchen's own radio on the window sill, with tunes of its own.
+void House::KitchenRadio(GameObject* room) {
+    GameObject* shelf = Group(room, "RadioSill", {-0.98f, 1.31f, kBackZ + 0.12f});
+    GameObject* box = Group(shelf, "Radio", {0, 0.02f, 0});
+    Block(box, "Box", {0.32f, 0.2f, 0.13f}, Mat("kitchen_radio", Hex(0x8fc9e8), 0.3f), {0, 0.1f, 0}, {}, 0.05f);
+    Cyl(box, "Speaker", 0.055f, 0.01f, Mat("radio_grill", Hex(0xfff0dc), 0.3f), {-0.06f, 0.1f, 0.066f + kDecal}, {90, 0, 0});
+    Cyl(box, "Dial", 0.025f, 0.02f, Mat("radio_dial", Hex(0xf2c14e), 0.4f), {0.09f, 0.1f, 0.07f}, {90, 0, 0});
+    Cyl(box, "Antenna", 0.005f, 0.22f, Mat("chrome", Hex(0xe8eef5), 0.6f), {0.11f, 0.29f, 0}, {0, 0, -20});
+    ClipPlayer* bob = Wobble(box, "Play", 0.8f, {0, 0, 1}, 6, 0.02f);
+    auto* radio = box->AddComponent<Radio>();
+    radio->audioSource = box->AddComponent<AudioSource>();
+    radio->AudioClips = {sounds.Get("RadioTune1"), sounds.Get("RadioTune2")};
+    radio->ParticleNotes = Puff(box, "ParticleNotes", {0, 0.25f, 0.05f}, "note", Hex(0x6b4a9b));
+    Tap(box, {0.36f, 0.3f, 0.2f}, {0, 0.12f, 0}, [radio, bob] {
+        radio->ChangeMusic();
+        bob->Play("Play");
+    });
 }
 
 GameObject* House::RugRound(GameObject* parent, const StoreLook& look) {

@@ -10,11 +10,13 @@
 #include "scenes/EndStoryBuilder.h"
 #include "scenes/MiniGameLauncherBuilder.h"
 #include "scenes/MiniGameTuning.h"
+#include "scenes/GiftFoodsBuilder.h"
 #include "scenes/MissionsBuilder.h"
 #include "scenes/MoodBuilder.h"
 #include "scenes/RewardsBuilder.h"
 #include "scenes/ServicesBuilder.h"
 #include "scenes/StoreBuilder.h"
+#include "scenes/StageCharactersBuilder.h"
 #include "scenes/ToiletBuilder.h"
 #include "scenes/TouchBuilder.h"
 #include "store/ScoreCoinsMain.h"
@@ -484,7 +486,7 @@ void BuildMainScene(Scene& scene, const GameConfig& config) {
     BuildGift(scene, kit, core);
     HouseParts house = BuildHouse(scene, kit.meshes, kit.sounds, *kit.icons,
                {core.agePlayer, core.wumple, core.bedroom, core.amounts, core.tutorial, core.agePlayer->tutorialObject,
-                core.menus, core.gameSound, core.music, core.emotions, core.canvas, &catalogue});
+                core.menus, core.gameSound, core.music, core.emotions, core.canvas, &catalogue, &tuning, kit.icons.get()});
     BuildRewardMenuProgress(scene, kit, core, house.ageRewardPanel);
     BuildRewards(scene, kit, core, house, tuning, config.ads);
     BuildAlbum(scene, assets, core, house, tuning, config.ads);
@@ -497,7 +499,9 @@ void BuildMainScene(Scene& scene, const GameConfig& config) {
     WireSaves(core);
     // After the others' saves: the food slots append theirs last.
     BuildFeeding(scene, kit, core, house);
+    BuildGiftFoods(scene, kit, core, house, tuning);
     BuildTouch(scene, kit, core, house, tuning);
+    BuildStageCharacters(scene, kit, core, house, tuning);
     BuildMiniGameLauncher(scene, kit, core, miniGames);
     BuildMissionLine(scene, kit, core);
     BuildStore(scene, kit, core, house, catalogue);

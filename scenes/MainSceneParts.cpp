@@ -64,6 +64,10 @@ GameObject* BuildStagePig(content::ModelBuilder& b, GameObject* parent, int stag
     return root;
 }
 
+const char* PillSprite(Color tint) {
+    return std::min({tint.r, tint.g, tint.b}) > 0.85f ? "button_wide" : "button_wide_plain";
+}
+
 float BasketWidth(int stage) { return stage < 2 ? 0.9f : 0.8f + 0.5f * Grown(stage); }
 
 GameObject* MainCamera(Scene& s, Vec3 pos, Vec3 target, float fieldOfView) {
@@ -173,7 +177,7 @@ GameObject* CardPanel(Scene& s, Kit& kit, const std::string& name, GameObject* p
 Button* TextButton(Scene& s, Kit& kit, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 pos,
                    const std::string& caption, Color color, std::function<void()> onClick) {
     GameObject* o = UiImage(s, name, parent, anchor, pos, {220, 76}, color);
-    o->GetComponent<Image>()->sprite = kit.icons->Get("button_wide_plain");
+    o->GetComponent<Image>()->sprite = kit.icons->Get(PillSprite(color));
     Text* t = UiText(s, "Label", o, {0.5f, 0.5f}, {0, 0}, {200, 70}, caption, 32);
     t->color = Color::White();
     t->bold = true;

@@ -123,6 +123,9 @@ platform::GameObject* MainCamera(platform::Scene& s, platform::Vec3 pos, platfor
 // The pig of a growing stage (2 .. the last), as the scene and the album's pictures show it.
 platform::GameObject* BuildStagePig(content::ModelBuilder& b, platform::GameObject* parent, int stage,
                                     const std::string& name);
+// The glossy pill for an image of this tint: the pink one under light tints (panels), a white one
+// under coloured tints (buttons), which would turn muddy over the pink.
+const char* PillSprite(platform::Color tint);
 // How wide the pet's basket is at a stage (1 = as built), so the stage's pig fits on it.
 float BasketWidth(int stage);
 

@@ -6,6 +6,7 @@
 #include "core/ParametrsMain.h"
 #include "core/SpeedValueParam.h"
 #include "platform/data/DataFile.h"
+#include "scenes/FeedingBuilder.h"
 #include "scenes/TuningReader.h"
 
 namespace wumple {
@@ -25,13 +26,94 @@ std::vector<std::string> AmountNames() {
     return names;
 }
 
+bool ReadToys(Reader& rd, const toml::table& root, MainTuning& t) {
+    const toml::table* toys = rd.Section(root, "toys");
+    if (!toys || !rd.OnlyKnown(*toys, "toys", {"Utka", "PlantMuha", "TeddyPig"})) return false;
+    const toml::table* duck = rd.Section(*toys, "Utka", "toys.Utka");
+    if (!duck || !rd.OnlyKnown(*duck, "toys.Utka", {"coinCount", "waitTime"}) ||
+        !rd.Int(*duck, "toys.Utka", "coinCount", 0, 1000, t.utkaCoinCount) ||
+        !rd.Float(*duck, "toys.Utka", "waitTime", 0, true, 86400, false, "seconds", t.utkaWaitTime))
+        return false;
+    const toml::table* plant = rd.Section(*toys, "PlantMuha", "toys.PlantMuha");
+    if (!plant || !rd.OnlyKnown(*plant, "toys.PlantMuha", {"coinCount"}) ||
+        !rd.Int(*plant, "toys.PlantMuha", "coinCount", 0, 1000, t.plantCoinCount))
+        return false;
+    const toml::table* teddy = rd.Section(*toys, "TeddyPig", "toys.TeddyPig");
+    return teddy && rd.OnlyKnown(*teddy, "toys.TeddyPig", {"countCoin"}) &&
+           rd.Int(*teddy, "toys.TeddyPig", "countCoin", 0, 1000, t.teddyCountCoin);
+}
+
+// Each record names a gift food's slot and sets the reactions it plays.
+bool ReadGiftFoods(Reader& rd, const toml::table& root, MainTuning& t) {
+    const toml::node* n = root.get("giftFoods");
+    if (!n) {
+        rd.error = rd.source + ":1: no [[giftFoods]] records";
+        return false;
+    }
+    const toml::array* list = n->as_array();
+    if (!list || !list->is_array_of_tables()) {
+        rd.error = platform::DataErrorAt(rd.source, n, "giftFoods must be [[giftFoods]] records");
+        return false;
+    }
+    for (const toml::node& e : *list) {
+        const toml::table& rec = *e.as_table();
+        MainTuning::GiftFood g;
+        if (!rd.OnlyKnown(rec, "giftFoods", {"food", "otrizhka", "puk", "happy", "be", "Mmm"}) ||
+            !rd.Choice(rec, "giftFoods", "food", main_scene::GiftFoodSlots(), g.food) ||
+            !rd.OptionalBool(rec, "giftFoods", "otrizhka", g.otrizhka) || !rd.OptionalBool(rec, "giftFoods", "puk", g.puk) ||
+            !rd.OptionalBool(rec, "giftFoods", "happy", g.happy) || !rd.OptionalBool(rec, "giftFoods", "be", g.be) ||
+            !rd.OptionalBool(rec, "giftFoods", "Mmm", g.Mmm))
+            return false;
+        t.giftFoods.push_back(g);
+    }
+    return true;
+}
+
+// Three lists of one entry per reaction, so they must be as long as each other.
+bool ReadPig8(Reader& rd, const toml::table& root, MainTuning& t) {
+    const toml::table* pig = rd.Section(root, "pig8");
+    if (!pig || !rd.OnlyKnown(*pig, "pig8", {"TouchPig8", "touchSound", "timeTouch"})) return false;
+    const toml::array* names = (*pig)["TouchPig8"].as_array();
+    const toml::array* sounds = (*pig)["touchSound"].as_array();
+    const toml::array* times = (*pig)["timeTouch"].as_array();
+    if (!names || !sounds || !times) {
+        rd.error = platform::DataErrorAt(rd.source, pig, "[pig8] needs the lists TouchPig8, touchSound and timeTouch");
+        return false;
+    }
+    if (names->empty() || sounds->size() != names->size() || times->size() != names->size()) {
+        rd.error = platform::DataErrorAt(rd.source, times, "pig8.TouchPig8, pig8.touchSound and pig8.timeTouch must have "
+                                                           "one entry per reaction, got " +
+                                                               std::to_string(names->size()) + ", " +
+                                                               std::to_string(sounds->size()) + " and " +
+                                                               std::to_string(times->size()));
+        return false;
+    }
+    for (std::size_t k = 0; k < names->size(); ++k) {
+        const toml::node& name = *names->get(k);
+        const toml::node& sound = *sounds->get(k);
+        const toml::node& time = *times->get(k);
+        if (!name.is_string() || !sound.is_integer() || *sound.value<int64_t>() < 0 || *sound.value<int64_t>() > 100 ||
+            !(time.is_floating_point() || time.is_integer()) || !(*time.value<double>() > 0.1) ||
+            !(*time.value<double>() <= 60)) {
+            rd.error = platform::DataErrorAt(rd.source, &name, "pig8 reaction " + std::to_string(k + 1) +
+                                                                   " must be a bool name, a sound index from 0 to 100 "
+                                                                   "and above 0.1 to 60 seconds");
+            return false;
+        }
+        t.TouchPig8.push_back(*name.value<std::string>());
+        t.touchSound.push_back(static_cast<int>(*sound.value<int64_t>()));
+        t.timeTouch.push_back(static_cast<float>(*time.value<double>()));
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<MainTuning> ReadMainTuning(const toml::table& root, const std::string& source, std::string& error) {
     Reader rd{source, error};
     MainTuning t;
     // [creature] belongs to the creature mode (scenes/CreatureTuning.cpp).
-    if (!rd.OnlyKnown(root, "", {"needs", "age", "amounts", "toilet", "touch", "hospital", "bedroom", "rewards", "missions", "creature",
+    if (!rd.OnlyKnown(root, "", {"needs", "age", "amounts", "toilet", "touch", "hospital", "bedroom", "rewards", "missions", "toys", "giftFoods", "pig8", "creature",
                                    "reminders", "story", "minigames", "apg", "cp", "hp"}))
         return std::nullopt;
 
@@ -108,6 +190,7 @@ std::optional<MainTuning> ReadMainTuning(const toml::table& root, const std::str
         !rd.Float(*missions, "missions", "needMissCloudTime", 0, false, kMaxMinutes * 60, false, "seconds",
                   t.needMissCloudTime))
         return std::nullopt;
+    if (!ReadToys(rd, root, t) || !ReadGiftFoods(rd, root, t) || !ReadPig8(rd, root, t)) return std::nullopt;
     const toml::table* rewards = rd.Section(root, "rewards");
     if (!rewards) return std::nullopt;
     if (!rd.OnlyKnown(*rewards, "rewards", {"wardrobe", "album"}) ||

@@ -38,6 +38,24 @@ struct MainTuning {
     float timeInHospital = 0;
     // [missions]: seconds of play the missions' timer counts to.
     float needMissCloudTime = 0;
+    // [toys.*]: the coin toys. A series of the duck gives coinCount + 1 coins, then it rests
+    // waitTime seconds; the plant snaps coinCount + 1 coins, then lets its fly out; the teddy
+    // gives countCoin coins between its own dances.
+    int utkaCoinCount = 0;
+    float utkaWaitTime = 0;
+    int plantCoinCount = 0;
+    int teddyCountCoin = 0;
+    // [[giftFoods]]: the reaction of each gift food, by its slot's name.
+    struct GiftFood {
+        std::string food;
+        bool otrizhka = false, puk = false, happy = false, be = false, Mmm = false;
+    };
+    std::vector<GiftFood> giftFoods;
+    // [pig8]: the last stage's touch reactions in turn: the animation bool each sets, its touch
+    // sound (an index into the pet's list) and how long it lasts in seconds.
+    std::vector<std::string> TouchPig8;
+    std::vector<int> touchSound;
+    std::vector<float> timeTouch;
     // [rewards]: which wardrobe ("stage" or "reward") and which album ("memories" or "polaroid")
     // the scene shows.
     std::string wardrobe = "stage";

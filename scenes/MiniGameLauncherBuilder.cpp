@@ -35,6 +35,10 @@ void BuildMiniGamesCore(Scene& s, Kit& kit, Core& c, const MiniGameTuning& t) {
     wish->wumple = c.wumple;
     wish->agePlayer = c.agePlayer;
     wish->tutorialWumple = c.tutorial;
+    wish->follow = c.pet;
+    wish->followOffset = {0, 1.0f, 0};
+    wish->canvasOffset = {-130, 40};
+    wish->toCanvas = [&s](Vec3 world, Vec2& out) { return CanvasPointOf(s, world, out); };
     c.cloudsMessageGame = wish;
 }
 

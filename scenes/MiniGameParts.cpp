@@ -25,18 +25,21 @@ constexpr Color kCream = Color::Hex(0xfff7f0, 0.95f);
 
 Image* Pill(GameObject* o, Kit& kit) {
     auto* img = o->GetComponent<Image>();
-    img->sprite = kit.icons->Get("button_wide");
-    return img;
-}
-
-// A pill that takes its colour from its tint: the title bands and the buttons.
-Image* TintedPill(GameObject* o, Kit& kit) {
-    auto* img = o->GetComponent<Image>();
-    img->sprite = kit.icons->Get("button_wide_plain");
+    img->sprite = kit.icons->Get(PillSprite(img->color));
     return img;
 }
 
 }  // namespace
+
+Text* Label(Scene& s, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 pos, Vec2 size,
+            const std::string& text, int fontSize, Color color, TextAlignH align, bool bold) {
+    Text* t = UiText(s, name, parent, anchor, pos, size, text, fontSize);
+    t->alignH = align;
+    t->alignV = TextAlignV::Middle;
+    t->color = color;
+    t->bold = bold;
+    return t;
+}
 
 ParticleEffect* Puff(Scene& s, GameObject* parent, const std::string& name, Color color, float burst) {
     GameObject* o = s.CreateObject(name, parent);
@@ -70,12 +73,7 @@ Text* TimerPill(Scene& s, Kit& kit, GameObject* canvas) {
     GameObject* pill = UiImage(s, "TimerPill", canvas, {0.5f, 1}, {0, -16}, {210, 70}, kCream);
     Pill(pill, kit)->raycastTarget = false;
     UiIcon(s, kit, "Clock", pill, "clock", {0, 0.5f}, {10, 0}, {52, 52});
-    Text* t = UiText(s, "TimeText", pill, {1, 0.5f}, {-14, 0}, {130, 60}, "", 36);
-    t->alignH = TextAlignH::Right;
-    t->alignV = TextAlignV::Middle;
-    t->color = kInk;
-    t->bold = true;
-    return t;
+    return Label(s, "TimeText", pill, {1, 0.5f}, {-14, 0}, {130, 60}, "", 36, kInk, TextAlignH::Right);
 }
 
 void HeartRowUi(Scene& s, Kit& kit, GameObject* canvas, HeartRow& row) {
@@ -101,11 +99,7 @@ ScoreCoin ScoreCoinUi(Scene& s, Kit& kit, GameObject* canvas) {
     Pill(pill, kit)->raycastTarget = false;
     Image* coin = UiIcon(s, kit, "ScoreCoin", pill, "coin", {0, 0.5f}, {8, 0}, {58, 58});
     out.coin = coin->gameObject();
-    out.text = UiText(s, "ScoreText", pill, {1, 0.5f}, {-16, 0}, {120, 60}, "0", 38);
-    out.text->alignH = TextAlignH::Right;
-    out.text->alignV = TextAlignV::Middle;
-    out.text->color = kInk;
-    out.text->bold = true;
+    out.text = Label(s, "ScoreText", pill, {1, 0.5f}, {-16, 0}, {120, 60}, "0", 38, kInk, TextAlignH::Right);
     out.animator = out.coin->AddComponent<Animator>();
     out.animator->AddParameter("Coins_Anim");
     out.animator->AddState({"Idle", 1.0f, true, ""});
@@ -152,41 +146,24 @@ GameObject* CoverPanel(Scene& s, Kit& kit, GameObject* canvas, const std::string
     GameObject* card = UiImage(s, "Card", panel, {0.5f, 0.5f}, {0, 0}, {720, 420}, Color::Hex(0xfff7f0, 0.98f));
     Pill(card, kit);
     GameObject* band = UiImage(s, "Band", card, {0.5f, 1}, {0, -22}, {520, 84}, accent);
-    TintedPill(band, kit)->raycastTarget = false;
-    Text* t = UiText(s, "Title", band, {0.5f, 0.5f}, {0, 2}, {500, 76}, title, 48);
-    t->alignH = TextAlignH::Center;
-    t->alignV = TextAlignV::Middle;
-    t->color = Color::White();
-    t->bold = true;
-    Text* m = UiText(s, "Message", card, {0.5f, 1}, {0, -126}, {640, 150}, message, 30);
-    m->alignH = TextAlignH::Center;
-    m->alignV = TextAlignV::Middle;
-    m->color = kInk;
+    Pill(band, kit)->raycastTarget = false;
+    Label(s, "Title", band, {0.5f, 0.5f}, {0, 2}, {500, 76}, title, 48, Color::White());
+    Label(s, "Message", card, {0.5f, 1}, {0, -122}, {640, 90}, message, 30, kInk, TextAlignH::Center, false);
     panel->SetActive(false);
     return panel;
 }
 
 Text* PanelScore(Scene& s, GameObject* panel) {
     GameObject* card = panel->Find("Card");
-    Text* t = UiText(s, "ScoreTextWin", card ? card : panel, {0.5f, 0.5f}, {0, -42}, {300, 80}, "0", 64);
-    t->alignH = TextAlignH::Center;
-    t->alignV = TextAlignV::Middle;
-    t->color = kInk;
-    t->bold = true;
-    return t;
+    return Label(s, "ScoreTextWin", card ? card : panel, {0.5f, 0.5f}, {0, -42}, {300, 80}, "0", 64, kInk);
 }
 
 Button* PanelButton(Scene& s, Kit& kit, GameObject* panel, const std::string& name, const std::string& caption,
                     float slot, Color color, std::function<void()> onPress) {
     GameObject* card = panel->Find("Card");
     GameObject* o = UiImage(s, name, card ? card : panel, {0.5f, 0}, {slot * 180, 40}, {300, 84}, color);
-    TintedPill(o, kit);
-    Text* t = UiText(s, "Label", o, {0.5f, 0.5f}, {0, 2}, {280, 76}, caption, 34);
-    t->alignH = TextAlignH::Center;
-    t->alignV = TextAlignV::Middle;
-    t->color = Color::White();
-    t->bold = true;
-    t->raycastTarget = false;
+    Pill(o, kit);
+    Label(s, "Label", o, {0.5f, 0.5f}, {0, 2}, {280, 76}, caption, 34, Color::White())->raycastTarget = false;
     return UiButton(o, std::move(onPress));
 }
 

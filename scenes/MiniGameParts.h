@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/ui/Text.h"
 #include "scenes/MainSceneParts.h"
 
 namespace wumple {
@@ -23,6 +24,12 @@ class ParticleEffect;
 namespace wumple::minigame_scene {
 
 using main_scene::Kit;
+
+// A one-line text, centred up and down, bold unless told otherwise.
+platform::Text* Label(platform::Scene& s, const std::string& name, platform::GameObject* parent, platform::Vec2 anchor,
+                      platform::Vec2 pos, platform::Vec2 size, const std::string& text, int fontSize,
+                      platform::Color color, platform::TextAlignH align = platform::TextAlignH::Center,
+                      bool bold = true);
 
 // A one-shot puff of `burst` particles that fade from `color`, falling a little: dust, sparks,
 // feathers. Plays on Play only.

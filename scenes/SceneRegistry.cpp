@@ -3,6 +3,7 @@
 #include "platform/data/DataFile.h"
 #include "platform/prefs/SqlitePrefsStore.h"
 #include "platform/scene/SceneManager.h"
+#include "scenes/AngryPigGiftsScene.h"
 #include "scenes/CirclePigScene.h"
 #include "scenes/CreatureScene.h"
 #include "scenes/DemoScene.h"
@@ -45,6 +46,7 @@ bool LoadGameConfig(const std::string& tuningFile, GameConfig& config, std::stri
 void RegisterScenes(platform::SceneManager& scenes, const GameConfig& config) {
     scenes.Register("Wumple", [config](platform::Scene& scene) { BuildMainScene(scene, config); });
     scenes.Register("Demo", BuildDemoScene);
+    scenes.Register("AngryPigGifts", [config](platform::Scene& scene) { apg_scene::BuildAngryPigGiftsScene(scene, config); });
     scenes.Register(kEndGameScene, [config](platform::Scene& scene) { BuildEndGameScene(scene, config); });
     scenes.Register("CirclePig", [config](platform::Scene& scene) { cp_scene::BuildCirclePigScene(scene, config); });
     scenes.Register("HamsterPig", [config](platform::Scene& scene) { hp_scene::BuildHamsterPigScene(scene, config); });

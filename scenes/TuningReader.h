@@ -139,6 +139,21 @@ struct Reader {
         return true;
     }
 
+    // An optional true or false; false when the key is absent.
+    bool OptionalBool(const toml::table& t, const char* section, const char* key, bool& out) {
+        const toml::node* n = t.get(key);
+        if (!n) {
+            out = false;
+            return true;
+        }
+        if (!n->is_boolean()) {
+            error = platform::DataErrorAt(source, n, std::string(section) + "." + key + " must be true or false");
+            return false;
+        }
+        out = *n->value<bool>();
+        return true;
+    }
+
     // Keys nobody reads are typos of keys somebody does.
     bool OnlyKnown(const toml::table& t, const char* section, const std::vector<std::string>& known) {
         for (auto&& [k, node] : t) {

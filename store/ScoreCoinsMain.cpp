@@ -8,6 +8,8 @@
 #include "pet/UI_Sounds.h"
 #include "platform/math/Math.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Notices.h"
 #include "platform/runtime/Services.h"
 
 namespace wumple {
@@ -28,7 +30,13 @@ void ScoreCoinsMain::LoadPrefsScore() {
     for (const Payout& game : kPayouts) {
         if (prefs->GetInt(game.flagKey) != 1) continue;
         prefs->SetInt(game.flagKey, 0);
-        Earn(std::max(0, prefs->GetInt(game.scoreKey)), true);
+        const int won = prefs->GetInt(game.scoreKey);
+        if (won < 0) {
+            const std::string what = std::string(game.scoreKey) + " is " + std::to_string(won) + " in the save: nothing paid";
+            if (services().notices) services().notices->Post(what);
+            else if (services().log) services().log->Warning(what);
+        }
+        Earn(std::max(0, won), true);
     }
 }
 

@@ -16,7 +16,7 @@ using pose::Pulse;
 
 namespace {
 
-constexpr std::array<PoseClip, 22> kClips = {{
+constexpr std::array<PoseClip, 24> kClips = {{
     {"Idle", 2.0f, true},
     {"Walk", 1.0f, true},
     {"Sit", 2.0f, true},
@@ -38,6 +38,9 @@ constexpr std::array<PoseClip, 22> kClips = {{
     {"LongTouch", 1.6f, true},
     {"GoodTouch", 1.6f, true},
     {"GoodTouchSeat", 1.6f, true},
+    // After-meal reactions: a fart and a burp (also the disgusted shudder).
+    {"Puk", 0.8f, false},
+    {"Otrizhka", 1.0f, false},
     // The end of the story: looking up at the player while asked, then nodding yes.
     {"EndMenu", 2.0f, true},
     {"Yes", 1.2f, true},
@@ -244,6 +247,46 @@ PartPose No(Part part, float p, float w) {
         default: break;
     }
     if (IsEar(part)) pose.rotation.z = SideOf(part) * 12.0f * std::abs(shake);
+    return pose;
+}
+
+PartPose Puk(Part part, float p, float w) {
+    PartPose pose;
+    // Bottom up, a startled hop, and a sheepish look back.
+    const float env = Pulse(w);
+    const float hop = Bump(p, 0.35f, 0.25f);
+    switch (part) {
+        case Part::Model:
+            pose.position.y = 0.08f * hop;
+            pose.rotation.x = 10.0f * env;
+            break;
+        case Part::Head: pose.rotation.y = 30.0f * Bump(p, 0.7f, 0.45f); break;
+        case Part::Tail: pose.rotation.x = -50.0f * env; break;
+        default: break;
+    }
+    if (IsLeg(part) && !IsFront(part)) pose.rotation.x = -15.0f * env;
+    if (IsEye(part)) pose.scale.y = 1.0f + 0.25f * hop;
+    if (IsEar(part)) pose.rotation.x = -25.0f * hop;
+    return pose;
+}
+
+PartPose Otrizhka(Part part, float p, float w) {
+    PartPose pose;
+    // Chest puffed, head thrown back as it comes up, a shudder after.
+    const float up = Bump(p, 0.3f, 0.3f);
+    const float shudder = std::sin(w * 6) * Bump(p, 0.7f, 0.3f);
+    switch (part) {
+        case Part::Body: pose.scale = {1 + 0.06f * up, 1 + 0.04f * up, 1 + 0.06f * up}; break;
+        case Part::Head:
+            pose.rotation.x = -22.0f * up;
+            pose.rotation.z = 6.0f * shudder;
+            break;
+        case Part::Snout: pose.scale = {1 + 0.15f * up, 1 + 0.15f * up, 1}; break;
+        case Part::Model: pose.rotation.z = 3.0f * shudder; break;
+        default: break;
+    }
+    if (IsEye(part)) pose.scale.y = 1.0f - 0.7f * up;
+    if (IsEar(part)) pose.rotation.z = SideOf(part) * 15.0f * up;
     return pose;
 }
 
@@ -456,6 +499,8 @@ PartPose EvaluatePose(std::string_view state, float time, float length, std::str
     if (s == "Yes") return Yes(part, p, w);
     if (s == "EndMenu") return EndMenu(part, p, w);
     if (s == "Sleep") return Sleep(part, p, w);
+    if (s == "Puk") return Puk(part, p, w);
+    if (s == "Otrizhka") return Otrizhka(part, p, w);
     return Idle(part, p, w);
 }
 

@@ -617,6 +617,86 @@ std::vector<SoundRecipe> HouseRecipes() {
                                "G2 G3+B3 G3+B3 | C3 G3+C4 G3+C4 | C3 G3+C4 G3+C4");
              seq.Render(s, 0, 2);
          }},
+        // The room toys' own.
+        {"UtkaSqueak", 0, 0.6f, [](Synth& s) {
+             // A rubber duck squeezed: a nasal squeak gliding up, then a little wheeze back.
+             Note squeak = Tone(W::Square, 0, 0.16f, 900, 0.45f, {0.005f, 0.04f, 0.8f, 0.05f});
+             squeak.freqEnd = 1500;
+             squeak.duty = 0.2f;
+             squeak.filter = F::BandPass;
+             squeak.cutoff = 1800;
+             squeak.resonance = 0.6f;
+             s.Play(squeak);
+             Note back = Tone(W::Square, 0.2f, 0.1f, 1300, 0.25f, {0.005f, 0.03f, 0.6f, 0.04f});
+             back.freqEnd = 950;
+             back.duty = 0.2f;
+             back.noise = 0.3f;
+             back.filter = F::BandPass;
+             back.cutoff = 1600;
+             s.Play(back);
+         }},
+        {"PlantSnap", 0, 0.65f, [](Synth& s) {
+             // Leafy jaws snapping shut: a rustle, a wet clack and a gulp.
+             NoiseBurst(s, 0, 0.12f, F::HighPass, 2500, 5000, 0.3f, {0.003f, 0.08f, 0.3f, 0.04f});
+             Click(s, 0.1f, 0.6f, 900);
+             Crunch(s, 0.12f, 0.35f, 1400);
+             Bloop(s, 0.22f, 260, 0.35f, 0.09f);
+         }},
+        {"MuhaBuzz", 1.0f, 0.4f, [](Synth& s) {
+             // A fly's drone, wavering as it loops round.
+             Note buzz = Tone(W::Saw, 0, 1.1f, 210, 0.35f, {0.0f, 0.0f, 1.0f, 0.0f});
+             buzz.vibratoHz = 3;
+             buzz.vibratoSemitones = 0.8f;
+             buzz.tremoloHz = 30;
+             buzz.tremoloDepth = 0.35f;
+             buzz.filter = F::BandPass;
+             buzz.cutoff = 900;
+             s.Play(buzz);
+         }},
+        {"ParovozChug", 1.0f, 0.5f, [](Synth& s) {
+             // A clockwork train: chuff-chuff puffs with a rattle, a toot at the top of the loop.
+             for (int k = 0; k < 4; ++k)
+                 NoiseBurst(s, 0.25f * float(k), 0.12f, F::BandPass, 1400, 700, k % 2 ? 0.3f : 0.45f,
+                            {0.003f, 0.08f, 0.2f, 0.04f});
+             for (int k = 0; k < 8; ++k) Click(s, 0.125f * float(k) + 0.06f, 0.12f, 3200);
+             Note toot = Tone(W::Square, 0, 0.18f, Hz(79), 0.18f, {0.01f, 0.05f, 0.8f, 0.06f});
+             toot.duty = 0.4f;
+             toot.detuneCents = 30;
+             s.Play(toot);
+         }},
+        {"RadioTune1", 0, 0.5f, [](Synth& s) {
+             // A kitchen-radio waltz: a mellow tune over a plucked bass, a little crackle on top.
+             StepSequencer seq(150, 2);
+             Note lead = Tone(W::Triangle, 0, 0.3f, 440, 0.3f, {0.01f, 0.12f, 0.6f, 0.12f});
+             lead.vibratoHz = 5;
+             lead.vibratoSemitones = 0.1f;
+             seq.AddTrack(lead, "E5 - - G5 F5 E5 | D5 - - F5 E5 D5 | C5 - E5 G5 - E5 | D5 - - - - . | "
+                                "E5 - - G5 F5 E5 | A5 - - G5 F5 D5 | C5 - D5 E5 - D5 | C5 - - - - .");
+             Note bass = Tone(W::Sine, 0, 0.2f, 110, 0.35f, {0.005f, 0.15f, 0.4f, 0.05f});
+             seq.AddTrack(bass, "C3 . . G3 . . | G2 . . F3 . . | A2 . . E3 . . | G2 . . D3 . . | "
+                                "C3 . . G3 . . | F2 . . A3 . . | G2 . . D3 . . | C3 . . . . .");
+             seq.Render(s, 0, 1);
+             NoiseBed(s, 7.2f, F::HighPass, 4000, 0.02f);
+         }},
+        {"RadioTune2", 0, 0.5f, [](Synth& s) {
+             // A perky swing number: muted trumpet stabs over a walking bass.
+             StepSequencer seq(132, 2);
+             Note horn = Tone(W::Square, 0, 0.14f, 440, 0.22f, {0.01f, 0.06f, 0.6f, 0.05f});
+             horn.duty = 0.35f;
+             horn.filter = F::LowPass;
+             horn.cutoff = 1800;
+             seq.AddTrack(horn, "G4 . B4 D5 . B4 G4 . | A4 . C5 E5 . C5 A4 . | B4 . D5 G5 . D5 B4 . | A4 . F#4 D4 - - . . | "
+                                "G4 . B4 D5 . B4 G4 . | C5 . E5 G5 . E5 C5 . | B4 . A4 G4 . F#4 A4 . | G4 - - . . . . .");
+             Note bass = Tone(W::Triangle, 0, 0.18f, 110, 0.35f, {0.005f, 0.1f, 0.5f, 0.04f});
+             seq.AddTrack(bass, "G2 . B2 . D3 . B2 . | A2 . C3 . E3 . C3 . | G2 . B2 . D3 . G3 . | D3 . C3 . A2 . F#2 . | "
+                                "G2 . B2 . D3 . B2 . | C3 . E3 . G3 . E3 . | D3 . C3 . B2 . A2 . | G2 . D2 . G2 . . .");
+             Note brush = Tone(W::Noise, 0, 0.04f, 1, 0.05f, {0.003f, 0.04f, 0, 0.02f});
+             brush.filter = F::HighPass;
+             brush.cutoff = 5000;
+             seq.AddTrack(brush, ". x . x . x . x | . x . x . x . x | . x . x . x . x | . x . x . x . x | "
+                                 ". x . x . x . x | . x . x . x . x | . x . x . x . x | . x . x . x . x");
+             seq.Render(s, 0, 1);
+         }},
         {"Hospital", 2.0f, 0.45f, [](Synth& s) {
              for (float t : {0.0f, 1.0f, 2.0f}) s.Play(Tone(W::Sine, t, 0.12f, 1000, 0.5f, {0.005f, 0.02f, 0.9f, 0.03f}));
          }},
@@ -699,6 +779,17 @@ std::vector<SoundRecipe> HouseRecipes() {
                  NoiseBurst(s, t, 0.012f, F::BandPass, rng.Range(1000, 2600), 0, 0.5f * (0.3f + 0.7f * swell),
                             {0.001f, 0.012f, 0, 0.015f}, 0.3f);
              }
+         }},
+        // The gift-catching game: a heart caught, a clock caught, a food landing in the grass.
+        {"apgHeart", 0, 0.6f, [](Synth& s) { Arp(s, 0, {72, 76, 79, 84}, 0.07f, Bell(0.35f, 0.4f)); }},
+        {"apgClock", 0, 0.6f, [](Synth& s) {
+             Click(s, 0, 0.5f, 2200);
+             Click(s, 0.14f, 0.45f, 1500);
+             Ping(s, 0.3f, Hz(88), 0.35f);
+         }},
+        {"apgSplat", 0, 0.5f, [](Synth& s) {
+             NoiseBurst(s, 0, 0.18f, F::LowPass, 1400, 250, 0.6f, {0.002f, 0.06f, 0.3f, 0.08f});
+             Bloop(s, 0.02f, 180, 0.3f, 0.08f);
          }},
         {"bomb", 0, 0.9f, [](Synth& s) {
              NoiseBurst(s, 0, 1.1f, F::LowPass, 2500, 80, 0.8f, {0.002f, 0.5f, 0.3f, 0.5f});

@@ -200,6 +200,38 @@ void Cheese(Canvas& c) {
     });
 }
 
+// The gift foods: a tin of beans, a fizzy soda, a sour lemon and a wrapped sweet.
+void Beans(Canvas& c) {
+    c.RoundedRect({14, 14}, {50, 56}, 4, Soft(C(0xc9d2dc), 14, 56));
+    c.RoundedRect({14, 24}, {50, 46}, 2, C(0xe8553f));
+    NoOutline(c, [&] {
+        for (int k = 0; k < 3; ++k) c.Ellipse({24 + 8 * float(k), 35}, {3.5f, 2.5f}, C(0xb5542f), 20);
+    });
+    c.Ellipse({32, 14}, {18, 4}, C(0xe0e6f0));
+}
+
+void Soda(Canvas& c) {
+    c.RoundedRect({20, 14}, {44, 58}, 6, Soft(C(0x59c2f0), 14, 58));
+    c.RoundedRect({20, 28}, {44, 42}, 2, C(0xfff3c4));
+    c.Line({36, 14}, {42, 4}, 3, C(0xff6b8a));
+    NoOutline(c, [&] {
+        for (float y : {20.0f, 48.0f, 53.0f}) c.Circle({27 + std::fmod(y, 7.0f), y}, 1.8f, C(0xffffff, 0.8f));
+    });
+}
+
+void Lemon(Canvas& c) {
+    c.Ellipse({32, 34}, {22, 16}, Soft(C(0xffe14d), 18, 50), -20);
+    NoOutline(c, [&] { c.Ellipse({25, 28}, {6, 3}, C(0xffffff, 0.6f), -20); });
+    c.Ellipse({50, 24}, {4, 3}, C(0x7cc47a), -40);
+}
+
+void Candy(Canvas& c) {
+    c.Polygon({{8, 22}, {20, 32}, {8, 42}}, C(0xff8fb0));
+    c.Polygon({{56, 22}, {44, 32}, {56, 42}}, C(0xff8fb0));
+    c.Circle({32, 32}, 14, Soft(C(0xff5a7a), 18, 46));
+    NoOutline(c, [&] { c.Arc({32, 32}, 8, 200, 320, 3, C(0xffffff, 0.8f)); });
+}
+
 void IceCream(Canvas& c) {
     c.Polygon({{18, 32}, {46, 32}, {32, 60}}, Soft(C(0xe3a857), 32, 60));
     NoOutline(c, [&] {
@@ -427,6 +459,23 @@ void StarIcon(Canvas& c) {
     Shine(c, {24, 24}, {4, 2.5f}, -30);
 }
 
+
+// A music note, drawn white so a puff can tint it.
+void Note(Canvas& c) {
+    c.Ellipse({22, 48}, {10, 7.5f}, C(0xffffff), -20);
+    c.Line({30, 46}, {30, 10}, 4.5f, C(0xffffff));
+    c.Polygon({{30, 10}, {48, 18}, {48, 26}, {30, 19}}, C(0xffffff));
+}
+
+// The game's pointer: a pig's trotter print, its middle on the pointer; pressed, it squashes
+// and rings.
+void Paw(Canvas& c, bool pressed) {
+    const float k = pressed ? 0.85f : 1.0f;
+    const Color pad = pressed ? C(0xff5a8a) : C(0xff8fb0);
+    if (pressed) c.Ring({32, 32}, 27, 3, C(0xffffff, 0.9f));
+    c.Ellipse({32, 38}, {13 * k, 11 * k}, Soft(pad, 28, 50));
+    for (int t = -1; t <= 1; ++t) c.Circle({32 + 11 * k * float(t), 22 - (t == 0 ? 4.0f : 0.0f)}, 5.5f * k, Soft(pad, 14, 28));
+}
 
 // ---- the store's icons: its bag, the check mark, the foods it sells and its furniture
 
@@ -754,6 +803,10 @@ IconPainterMap MakePainters() {
         {"bread", Bread},
         {"cheese", Cheese},
         {"icecream", IceCream},
+        {"beans", Beans},
+        {"soda", Soda},
+        {"lemon", Lemon},
+        {"candy", Candy},
         {"watermelon", Watermelon},
         {"hat_cap", Cap},
         {"hat_crown", Crown},
@@ -771,6 +824,9 @@ IconPainterMap MakePainters() {
         {"arrow_right", [](Canvas& c) { Arrow(c, false); }},
         {"close", Close},
         {"star", StarIcon},
+        {"note", Note},
+        {"cursor", [](Canvas& c) { Paw(c, false); }},
+        {"cursor_pick", [](Canvas& c) { Paw(c, true); }},
         {"heart", [](Canvas& c) { Heart(c, {32, 33}, 56, C(0xff5a7a)); }},
         {"cloud", Cloud},
         {"lock", Lock},

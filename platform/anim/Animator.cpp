@@ -90,6 +90,12 @@ bool Animator::Play(std::string_view state) {
     return true;
 }
 
+bool Animator::Play(std::string_view state, float normalizedTime) {
+    if (!Play(state)) return false;
+    if (const State* s = FindState(state)) elapsed_ = static_cast<double>(std::max(normalizedTime, 0.0f) * s->length);
+    return true;
+}
+
 const Animator::State* Animator::FindState(std::string_view name) const {
     for (auto& s : states_)
         if (s.name == name) return &s;

@@ -55,6 +55,8 @@ public:
     // Jumps to a state now, whatever the parameters say (until they choose another, see above).
     // Unknown names are ignored; returns whether the state exists.
     bool Play(std::string_view state);
+    // As Play, starting at that fraction of the clip (no events fire for the part skipped).
+    bool Play(std::string_view state, float normalizedTime);
     // Empty until the first Update or Play.
     const std::string& currentState() const { return current_; }
     bool isForced() const { return forced_; }

@@ -19,6 +19,8 @@ struct Screen {
     int width = 1280;
     int height = 720;
     float dpiScale = 1.0f;
+    bool mousePointer = false;  // a mouse drives the pointer (set by a desktop window)
+    bool drawnPointer = false;  // the game draws its own pointer: the window hides the system one
 };
 
 }  // namespace wumple::platform

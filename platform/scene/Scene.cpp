@@ -240,6 +240,9 @@ void Scene::DestroyNow(GameObject* obj) {
     }
     std::erase_if(components_, [&](Component* c) { return gone.count(c) != 0; });
     std::erase_if(objects_, [&](GameObject* o) { return gone.count(o) != 0; });
+    // A later destroy still waiting for what is gone now would otherwise take whatever the
+    // allocator puts at the same address next.
+    std::erase_if(destroyQueue_, [&](const PendingDestroy& d) { return gone.count(d.obj ? static_cast<const void*>(d.obj) : d.comp) != 0; });
     auto& from = obj->parent_ ? obj->parent_->children_ : roots_;
     auto it = std::find_if(from.begin(), from.end(), [obj](auto& p) { return p.get() == obj; });
     if (it != from.end()) from.erase(it);

@@ -138,10 +138,10 @@ TEST(SaveAllPrefs, RunsTheSavesInTheMainScenesOrder) {
                                       "TutorialPrefs.SavePrefs", "Kaka.SavePrefsKaka", "CloudGame.SavePrefs",
                                       "HospitalMove.SavePrefsHospital",
                                       "CloudMissions.SavePrefs", "MissionsPrefs.SavePrefs"};
-    // Then each mission's, and one per food slot of the menu.
+    // Then each mission's, and one per food slot of the menu (the gift foods' four included).
     for (int k = 1; k <= 24; ++k) expected.push_back("Mission" + std::to_string(k) + ".SavePrefs");
     expected.push_back("CloudsMessageGame.SavePrefs");
-    expected.insert(expected.end(), 12, "FoodButton.SavePrefs");
+    expected.insert(expected.end(), 16, "FoodButton.SavePrefs");
     EXPECT_EQ(g.Get<SaveAllPrefs>().RoutineNames(), expected);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScriptRunner.h"
 #include "core/MainSceneFixture.h"
 #include "platform/prefs/MemoryPrefsStore.h"
 #include "platform/ui/Dropdown.h"

@@ -58,11 +58,12 @@ struct Kitchen : MainGame {
     GameObject& Slot(const char* food) { return *Obj("Canvas/FoodMenu/Foods/Content").Find(food); }
     Rect ViewRect() { return Obj("Canvas/FoodMenu/Foods").GetComponent<RectTransform>()->ScreenRect(); }
     ScrollRect& row() { return *Obj("Canvas/FoodMenu/Foods").GetComponent<ScrollRect>(); }
-    // Scrolls the row to the end that has the food, if it is not in view.
+    // Scrolls the row until the food is in view.
     void Reveal(const char* food) {
-        if (ViewRect().Contains(Centre(Slot(food)))) return;
-        row().SetNormalizedPosition({Centre(Slot(food)).x > ViewRect().x ? 1.0f : 0.0f, 0});
-        Frames(1);
+        for (int k = 0; k <= 10 && !ViewRect().Contains(Centre(Slot(food))); ++k) {
+            row().SetNormalizedPosition({float(k) / 10, 0});
+            Frames(1);
+        }
     }
     GameObject& holder() { return Obj("CurrentFood/FoodHolder"); }
     // Meals served, as the missions count them.
@@ -106,7 +107,7 @@ TEST(MainFeeding, TheFoodRowIsShownInTheKitchenAboveTheRoomButtons) {
     EXPECT_LE(row.y + row.height, bar.y);  // pixels, y down: the row ends above the bar
     EXPECT_GE(row.x, 0);
     EXPECT_LE(row.x + row.width, screen.x);
-    EXPECT_EQ(g.Obj("Canvas/FoodMenu/Foods/Content").childCount(), 12u);  // eight, and the store's four
+    EXPECT_EQ(g.Obj("Canvas/FoodMenu/Foods/Content").childCount(), 16u);  // eight, the store's four and the four gift foods
     // The pet's food collider covers the pet as the camera shows it.
     const Rect petRect = g.Obj("Canvas/PlayerColliderFood").GetComponent<RectTransform>()->ScreenRect();
     Camera* cam = Camera::Main(g.scene());
@@ -165,15 +166,15 @@ TEST(MainFeeding, TheFoodRowGlidesByItsArrowsScrollsByASwipeAndGivesAFoodOnlyToA
         g.Seconds(0.5);
     }
     EXPECT_FLOAT_EQ(bar.value(), 1);  // the bar keeps itself within 0..1
-    EXPECT_TRUE(view.Contains(g.Centre(g.Slot("cake"))));
+    EXPECT_TRUE(view.Contains(g.Centre(g.Slot("candy"))));  // the last of the row
     press("ArrowLeft");
     g.Seconds(0.5);
     EXPECT_NEAR(bar.value(), 1 - swipe.changeValue, 0.01);
 
     // A quick swipe across the foods scrolls the row, and the bar follows; no food comes out.
     const float before = g.row().normalizedPosition().x;
-    const Vec2 milk = g.Centre(g.Slot("milk"));
-    g.DragFrom(milk, milk + Vec2{120, -10});
+    const Vec2 pizza = g.Centre(g.Slot("pizza"));
+    g.DragFrom(pizza, pizza + Vec2{120, -10});
     EXPECT_LT(g.row().normalizedPosition().x, before);
     EXPECT_NEAR(bar.value(), g.row().normalizedPosition().x, 1e-4);
     EXPECT_EQ(g.Obj("Canvas/FoodDrag").childCount(), 2u);  // no icon left behind
@@ -182,10 +183,10 @@ TEST(MainFeeding, TheFoodRowGlidesByItsArrowsScrollsByASwipeAndGivesAFoodOnlyToA
     // A food scrolled out of the row is not there to take, though its slot lies on screen.
     g.row().SetNormalizedPosition({1, 0});
     g.Frames(1);
-    const Vec2 apple = g.Centre(g.Slot("apple"));
-    ASSERT_FALSE(view.Contains(apple));
-    ASSERT_GT(apple.x, 0);
-    g.DragFrom(apple, g.PetPoint(), DragAndDropHandler::kHoldSeconds + 0.05);
+    const Vec2 burger = g.Centre(g.Slot("burger"));
+    ASSERT_FALSE(view.Contains(burger));
+    ASSERT_GT(burger.x, 0);
+    g.DragFrom(burger, g.PetPoint(), DragAndDropHandler::kHoldSeconds + 0.05);
     EXPECT_NEAR(g.pet().hunger, 50, 0.1);
     EXPECT_EQ(g.holder().childCount(), 0u);
 

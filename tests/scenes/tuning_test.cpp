@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <span>
 #include <string>
 
 #include "platform/data/DataFile.h"
@@ -19,31 +18,21 @@ int LineOf(const std::string& text, const std::string& needle) {
     return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
 }
 
+struct BrokenCase {
+    std::string from, to;
+    std::string message;
+    std::string lineOf;  // the text whose line the error points at
+};
+
+// Each case, put into the shipped tuning, is refused by `read` with its line and message.
+template <class Read>
+void ExpectEachRefused(const std::vector<BrokenCase>& cases, Read read);
+
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
     auto at = text.find(from);
     EXPECT_NE(at, std::string::npos) << from;
     if (at != std::string::npos) text.replace(at, from.size(), to);
     return text;
-}
-
-// Each case breaks the shipped tuning in one place; `read` must refuse it, naming the line.
-struct BrokenValue {
-    std::string from, to;
-    std::string message;
-    std::string lineOf;  // the text whose line the error points at
-};
-template <class Read>
-void ExpectEachRefused(std::span<const BrokenValue> cases, Read read) {
-    const std::string good(ShippedTuningText());
-    for (const BrokenValue& c : cases) {
-        const std::string text = Replace(good, c.from, c.to);
-        std::string error;
-        auto table = platform::ParseDataText(text, "bad.toml", error);
-        ASSERT_TRUE(table) << error;
-        EXPECT_FALSE(read(*table, error)) << c.to;
-        const std::string where = "bad.toml:" + std::to_string(LineOf(text, c.lineOf)) + ": ";
-        EXPECT_EQ(error.rfind(where + c.message, 0), 0u) << "got: " << error;
-    }
 }
 
 TEST(Tuning, TheShippedAndTheQuickFilesCheckOut) {
@@ -68,7 +57,12 @@ TEST(Tuning, TheShippedAndTheQuickFilesCheckOut) {
 }
 
 TEST(Tuning, ABrokenValueNamesItsLine) {
-    const BrokenValue cases[] = {
+    const std::string good(ShippedTuningText());
+    struct Case {
+        std::string from, to;
+        std::string message;
+        std::string lineOf;  // the text whose line the error points at
+    } cases[] = {
         {"timeNull_8 = 480.0", "", "[needs] has no timeNull_8", "[needs]"},
         {"timeNull_2_4 = 240.0", "timeNull_2_4 = \"fast\"", "needs.timeNull_2_4 must be a number", "timeNull_2_4 ="},
         {"HungerNorm = 20.0", "HungerNorm = 100",
@@ -92,10 +86,25 @@ TEST(Tuning, ABrokenValueNamesItsLine) {
         {"wardrobe = \"stage\"", "wardrobe = \"hats\"", "rewards.wardrobe must be \"stage\" or \"reward\"",
          "wardrobe ="},
         {"album = \"memories\"", "album = 3", "rewards.album must be \"memories\" or \"polaroid\"", "album ="},
+        // The toys' coins, the gift foods' records and the last stage's reactions.
+        {"coinCount = 2     # the bath", "coinCount = -1    # the bath", "toys.Utka.coinCount must be from 0 to 1000, got -1", "coinCount = -1"},
+        {"waitTime = 20.0", "waitTime = 0", "toys.Utka.waitTime must be above 0", "waitTime = 0"},
+        {"countCoin = 2     # the teddy", "countCoin = -3    # the teddy", "toys.TeddyPig.countCoin must be from 0 to 1000, got -3",
+         "countCoin = -3"},
+        {"food = \"soda\"", "food = \"pickle\"", "giftFoods.food must be \"beans\" or \"soda\"", "food = \"pickle\""},
+        {"otrizhka = true", "otrizhka = 1", "giftFoods.otrizhka must be true or false", "otrizhka = 1"},
+        {"timeTouch = [2.0, 1.5, 1.8]", "timeTouch = [2.0, 1.5]",
+         "pig8.TouchPig8, pig8.touchSound and pig8.timeTouch must have one entry per reaction, got 3, 3 and 2", "timeTouch ="},
     };
-    ExpectEachRefused(cases, [](const toml::table& t, std::string& error) {
-        return ReadMainTuning(t, "bad.toml", error).has_value();
-    });
+    for (const Case& c : cases) {
+        const std::string text = Replace(good, c.from, c.to);
+        std::string error;
+        auto table = platform::ParseDataText(text, "bad.toml", error);
+        ASSERT_TRUE(table) << error;
+        EXPECT_FALSE(ReadMainTuning(*table, "bad.toml", error)) << c.to;
+        const std::string where = "bad.toml:" + std::to_string(LineOf(text, c.lineOf)) + ": ";
+        EXPECT_EQ(error.rfind(where + c.message, 0), 0u) << "got: " << error;
+    }
     std::string error;
     auto table = platform::ParseDataText("[needs]\ntimeNull_2_4 = 1\n", "short.toml", error);
     ASSERT_TRUE(table);
@@ -109,7 +118,11 @@ TEST(Tuning, ABrokenValueNamesItsLine) {
 // The creature mode's tables: each value missing, mistyped or out of range names its line.
 TEST(Tuning, ABrokenCreatureValueNamesItsLine) {
     const std::string good(ShippedTuningText());
-    const BrokenValue cases[] = {
+    struct Case {
+        std::string from, to;
+        std::string message;
+        std::string lineOf;
+    } cases[] = {
         {"timeNull_1 = 240.0", "timeNull_1 = 0",
          "creature.ZB_SpeedValueParam.timeNull_1 must be above 0 and at most 525600 minutes, got 0", "timeNull_1 ="},
         {"needDevelopmentLev2 = 250.0", "needDevelopmentLev2 = -1",
@@ -124,10 +137,16 @@ TEST(Tuning, ABrokenCreatureValueNamesItsLine) {
         {"needOutTime = 8.0 ", "", "[creature.SP_WalkOut] has no needOutTime", "[creature.SP_WalkOut]"},
         {"[creature.ZB_TouchHappy]", "[creature.ZB_Touch]", "unknown key creature.ZB_Touch", "[creature.ZB_Touch]"},
     };
-    ExpectEachRefused(cases, [](const toml::table& t, std::string& error) {
-        EXPECT_TRUE(ReadMainTuning(t, "bad.toml", error)) << "the pet's values are not the creature's business";
-        return ReadCreatureTuning(t, "bad.toml", error).has_value();
-    });
+    for (const Case& c : cases) {
+        const std::string text = Replace(good, c.from, c.to);
+        std::string error;
+        auto table = platform::ParseDataText(text, "bad.toml", error);
+        ASSERT_TRUE(table) << error;
+        EXPECT_TRUE(ReadMainTuning(*table, "bad.toml", error)) << "the pet's values are not the creature's business";
+        EXPECT_FALSE(ReadCreatureTuning(*table, "bad.toml", error)) << c.to;
+        const std::string where = "bad.toml:" + std::to_string(LineOf(text, c.lineOf)) + ": ";
+        EXPECT_EQ(error.rfind(where + c.message, 0), 0u) << "got: " << error;
+    }
     // A file without the creature's tables does not start.
     std::string error;
     const std::string noCreature = good.substr(0, good.find("# ---- The creature mode"));
@@ -137,27 +156,66 @@ TEST(Tuning, ABrokenCreatureValueNamesItsLine) {
     EXPECT_EQ(error, "old.toml:1: no [creature] table");
 }
 
+
+// The mini-games' tables: a value that would break a game stops it at start, at its line.
+TEST(Tuning, ABrokenMiniGameValueNamesItsLine) {
+    ExpectEachRefused(
+        {
+            {"maxHealthCount = 5 ", "maxHealthCount = 2 ",
+             "apg.maxHealthCount must be at least apg.healthCount (3), got 2", "maxHealthCount ="},
+            {"spawnTime = 1.0 ", "spawnTime = 0 ", "apg.spawnTime must be above 0", "spawnTime ="},
+            {"food = 6\nbomb = 3\nheart = 1\nclock = 1", "food = 0\nbomb = 0\nheart = 0\nclock = 0",
+             "apg.mix is empty: nothing would fall", "[apg.mix]"},
+            {"MoveXLeftLimit = -3.4", "MoveXLeftLimit = 4", "apg.MoveXRightLimit must be at least apg.MoveXLeftLimit",
+             "MoveXRightLimit ="},
+            {"captionAngryPigGifts = \"Gift Catch\"", "captionAngryPigGifts = \"\"",
+             "minigames.captionAngryPigGifts must be a text that is not empty", "captionAngryPigGifts ="},
+            {"gameTime = 60.0 ", "gameTime = -1 ", "apg.gameTime must be above 0", "gameTime ="},
+        },
+        [](const toml::table& t, std::string& error) { return ReadMiniGameTuning(t, "bad.toml", error).has_value(); });
+    const char* src = std::getenv("WUMPLE_SOURCE_DIR");
+    ASSERT_NE(src, nullptr);
+    GameConfig quick;
+    std::string error;
+    ASSERT_TRUE(LoadGameConfig(std::string(src) + "/data/quick.toml", quick, error)) << error;
+    EXPECT_EQ(quick.minigames->apg.gameTime, 20) << "a quick game lasts 20 s";
+}
+
 // The tapping game's table: a field too small for its pigs and bombs, a still acorn, a tap worth
 // nothing or a game with no looks would break the game, so each stops it at start.
 TEST(Tuning, ABrokenTappingGameValueNamesItsLine) {
-    const BrokenValue cases[] = {
-        {"holes = 8 ", "holes = 6 ",
-         "hp.holes must be more than the pigs and bombs together (6), so a free hole is always there, got 6", "holes = 6"},
-        {"speedZelud = 1.4", "speedZelud = 0", "hp.speedZelud must be above 0", "speedZelud ="},
-        {"clickScoreAdd = 2", "clickScoreAdd = 0", "hp.clickScoreAdd must be from 1 to 100, got 0", "clickScoreAdd ="},
-        {"clockSpeed = 0.12", "clockSpeed = 0", "hp.clockSpeed must be above 0", "clockSpeed ="},
-        {"speed_move = 1.1", "speed_move = 0", "hp.speed_move must be above 0", "speed_move ="},
-        {"min_time_new_pos = 0.6", "min_time_new_pos = 0", "hp.min_time_new_pos must be above 0", "min_time_new_pos ="},
-        {"max_time_new_pos = 1.8", "max_time_new_pos = 0.5", "hp.max_time_new_pos must be at least hp.min_time_new_pos",
-         "max_time_new_pos ="},
-        {"pigLooks = [\"#f8b4c4\", \"#f9c9a8\", \"#f2a0b8\", \"#e8c8d8\"]", "pigLooks = []",
-         "hp.pigLooks must be a list of one or more colours", "pigLooks ="},
-        {"bombLooks = [\"#3a3442\"", "bombLooks = [\"dark\"", "hp.bombLooks holds something that is not a colour",
-         "bombLooks ="},
-    };
-    ExpectEachRefused(cases, [](const toml::table& t, std::string& error) {
-        return ReadMiniGameTuning(t, "bad.toml", error).has_value();
-    });
+    ExpectEachRefused(
+        {
+            {"holes = 8 ", "holes = 6 ",
+             "hp.holes must be more than the pigs and bombs together (6), so a free hole is always there, got 6",
+             "holes = 6"},
+            {"speedZelud = 1.4", "speedZelud = 0", "hp.speedZelud must be above 0", "speedZelud ="},
+            {"clickScoreAdd = 2", "clickScoreAdd = 0", "hp.clickScoreAdd must be from 1 to 100, got 0", "clickScoreAdd ="},
+            {"clockSpeed = 0.12", "clockSpeed = 0", "hp.clockSpeed must be above 0", "clockSpeed ="},
+            {"speed_move = 1.1", "speed_move = 0", "hp.speed_move must be above 0", "speed_move ="},
+            {"min_time_new_pos = 0.6", "min_time_new_pos = 0", "hp.min_time_new_pos must be above 0", "min_time_new_pos ="},
+            {"max_time_new_pos = 1.8", "max_time_new_pos = 0.5",
+             "hp.max_time_new_pos must be at least hp.min_time_new_pos", "max_time_new_pos ="},
+            {"pigLooks = [\"#f8b4c4\", \"#f9c9a8\", \"#f2a0b8\", \"#e8c8d8\"]", "pigLooks = []",
+             "hp.pigLooks must be a list of one or more colours", "pigLooks ="},
+            {"bombLooks = [\"#3a3442\"", "bombLooks = [\"dark\"", "hp.bombLooks holds something that is not a colour",
+             "bombLooks ="},
+        },
+        [](const toml::table& t, std::string& error) { return ReadMiniGameTuning(t, "bad.toml", error).has_value(); });
+}
+
+template <class Read>
+void ExpectEachRefused(const std::vector<BrokenCase>& cases, Read read) {
+    const std::string good(ShippedTuningText());
+    for (const BrokenCase& c : cases) {
+        const std::string text = Replace(good, c.from, c.to);
+        std::string error;
+        auto table = platform::ParseDataText(text, "bad.toml", error);
+        ASSERT_TRUE(table) << error;
+        EXPECT_FALSE(read(*table, error)) << c.to;
+        const std::string where = "bad.toml:" + std::to_string(LineOf(text, c.lineOf)) + ": ";
+        EXPECT_EQ(error.rfind(where + c.message, 0), 0u) << "got: " << error;
+    }
 }
 
 }  // namespace

@@ -159,6 +159,11 @@ void DesktopFrontEnd::UpdateScreen(Engine& engine) {
     s.width = w;
     s.height = h;
     s.dpiScale = window_.dpiScale();
+    s.mousePointer = true;
+    if (s.drawnPointer != pointerHidden_) {
+        pointerHidden_ = s.drawnPointer;
+        SDL_ShowCursor(pointerHidden_ ? SDL_DISABLE : SDL_ENABLE);
+    }
 }
 
 void DesktopFrontEnd::WaitForEvent(int timeoutMs) {

@@ -112,6 +112,7 @@ private:
     bool inspectorOpen_ = false;
     bool quit_ = false;
     bool minimized_ = false;
+    bool pointerHidden_ = false;  // the system pointer is hidden for the game's own
     bool focused_ = true;
     FingerSlots fingers_;  // by SDL finger id
     bool mouseDown_ = false;

@@ -88,6 +88,21 @@ TEST(Lifecycle, DeferredDestroyRunsAtFrameEndAfterDelay) {
     EXPECT_EQ(j.back(), "d:OnDestroy");
 }
 
+// A delayed destroy of an object that went earlier must not take a newer object that the
+// allocator put where it was.
+TEST(Lifecycle, AnEarlierDestroyCancelsTheDelayedOneOfTheSameObject) {
+    TestEngine t;
+    t.Build([](Scene&) {});
+    GameObject* first = t.scene().CreateObject("first");
+    t.scene().Destroy(first, 0.5f);
+    t.scene().Destroy(first);
+    t.Frames(1);
+    std::vector<GameObject*> later;
+    for (int i = 0; i < 20; ++i) later.push_back(t.scene().CreateObject("later"));
+    t.Frames(40);
+    EXPECT_EQ(t.scene().FindAll("later").size(), later.size());
+}
+
 TEST(Instantiate, DeepCopiesAndRepointsReferencesInsideTheTree) {
     TestEngine t;
     GameObject *tmpl = nullptr, *outside = nullptr;
