@@ -337,7 +337,6 @@ TEST(MissionCatalogue, TheShippedMissionsReadAndEachMistakeIsNamedByItsLine) {
     int giftCatching = 0, jumpingGame = 0, tappingGameWins = 0;
     for (const MissionData& m : read->missions) {
         for (G g : {G::Hp, G::Apg, G::Cp}) EXPECT_LE(m.targets[std::size_t(g)], 3) << "a few wins of a mini-game at most";
-        EXPECT_EQ(m.targets[std::size_t(G::Hp)], 0) << "the tapping game is not in the game yet";
         giftCatching += m.targets[std::size_t(G::Apg)] > 0;
         jumpingGame += m.targets[std::size_t(G::Cp)] > 0;
         tappingGameWins += m.targets[std::size_t(G::Hp)];
