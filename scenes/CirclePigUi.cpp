@@ -19,10 +19,6 @@ using namespace minigame_scene;
 
 namespace {
 
-constexpr Color kGreen = Color::Hex(0x6cc46a);
-constexpr Color kPink = Color::Hex(0xff7fa6);
-constexpr Color kBlue = Color::Hex(0x6aa8e8);
-
 void TapArea(Scene& s, Kit& kit, GameObject* canvas, Parts& p) {
     // Under every other control of the canvas, over the drag area.
     GameObject* area = main_scene::UiImage(s, "TapArea", canvas, {0.5f, 0.5f}, {0, 0}, {1280, 720}, Color(1, 1, 1, 0));

@@ -18,10 +18,6 @@ using namespace minigame_scene;
 
 namespace {
 
-constexpr Color kGreen = Color::Hex(0x6cc46a);
-constexpr Color kPink = Color::Hex(0xff7fa6);
-constexpr Color kBlue = Color::Hex(0x6aa8e8);
-
 void Panels(Scene& s, Kit& kit, GameObject* canvas, Parts& p) {
     HP_FinishGame* f = p.finish;
     GameObject* win = CoverPanel(s, kit, canvas, "YouWin", "Time's up!", "Coins won:", kGreen);

@@ -25,6 +25,11 @@ namespace wumple::minigame_scene {
 
 using main_scene::Kit;
 
+// The panels' colours: go on, careful, and the other choice.
+inline constexpr platform::Color kGreen = platform::Color::Hex(0x6cc46a);
+inline constexpr platform::Color kPink = platform::Color::Hex(0xff7fa6);
+inline constexpr platform::Color kBlue = platform::Color::Hex(0x6aa8e8);
+
 // A one-line text, centred up and down, bold unless told otherwise.
 platform::Text* Label(platform::Scene& s, const std::string& name, platform::GameObject* parent, platform::Vec2 anchor,
                       platform::Vec2 pos, platform::Vec2 size, const std::string& text, int fontSize,
