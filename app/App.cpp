@@ -45,6 +45,7 @@ App::App(AppOptions options, bool simulatedClock)
     // A simulated clock starts at the real local time (plus the QA offset).
     simClock_.Set(systemClock_.Now());
     simClock_.SetZoneOffset(systemClock_.ZoneOffset());
+    for (const std::string& w : options_.warnings) notices_.Post(w);
 }
 
 App::~App() { Shutdown(); }

@@ -42,6 +42,8 @@ std::string UsageText() {
   --frames N            frames to render before the screenshot (at most 10000000)
   --window WxH          window size (default 1280x720)
   --fps N               frames per second of the window, 1 to 240 (default 60)
+  --render-scale F      draw the 3D scene at F times the window's size, 0.25 to 1 (the UI
+                        stays sharp); without it the scale follows what frames cost, 0.6 to 1
   --help, --version
 
 Script commands:
@@ -116,6 +118,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--frames") {
             if (!value(v) || !ParseInt(v, o.frames) || o.frames < 0 || o.frames > kMaxFrames)
                 return fail("--frames needs a whole number from 0 to 10000000, got '" + v + "'");
+        } else if (a == "--render-scale") {
+            double scale = 0;
+            if (!value(v) || !ParseDouble(v, scale) || !(scale >= 0.25 && scale <= 1.0))
+                o.warnings.push_back("--render-scale needs a number from 0.25 to 1, got '" + v +
+                                     "'; the 3D scale follows the frame rate instead.");
+            else
+                o.renderScale = float(scale);
         } else if (a == "--fps") {
             if (!value(v) || !ParseInt(v, o.fps) || o.fps < 1 || o.fps > 240)
                 return fail("--fps needs a whole number from 1 to 240, got '" + v + "'");

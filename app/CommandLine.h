@@ -29,6 +29,9 @@ struct AppOptions {
     int frames = 0;  // with --screenshot: frames to render first
     int windowWidth = 1280, windowHeight = 720;
     int fps = 60;  // the window's frame cap (vsync may hold it lower)
+    float renderScale = 0;  // the 3D pass's fixed scale; 0 follows what frames cost
+    // Flags that were wrong but cost nothing to ignore: told to the player, and the game plays on.
+    std::vector<std::string> warnings;
     bool help = false;
     bool version = false;
 };

@@ -59,6 +59,8 @@ void BM_DemoSceneFrame720p(benchmark::State& state) {
     // As the game runs interactively: straight into the window, back faces culled.
     rig.fe.captureFrames = false;
     rig.fe.renderer().cullBackFaces = state.range(0) != 0;
+    // The 3D pass at a fixed scale, in hundredths, so runs compare.
+    rig.fe.resolution().Fix(float(state.range(1)) / 100.0f);
     for (int i = 0; i < 10; ++i) rig.Frame();  // uploads and the font atlas happen here
     for (auto _ : state) {
         rig.Frame();
@@ -70,7 +72,14 @@ void BM_DemoSceneFrame720p(benchmark::State& state) {
     state.counters["ui"] = rig.drawer.drawnLastFrame();
     state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 }
-BENCHMARK(BM_DemoSceneFrame720p)->ArgName("cull")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK(BM_DemoSceneFrame720p)
+    ->ArgNames({"cull", "scale"})
+    ->Args({0, 100})
+    ->Args({1, 100})
+    ->Args({1, 60})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0)
+    ->UseRealTime();
 
 // Window, GL, ImGui, the scene (meshes, textures, icon atlas, sounds) and the first frame drawn.
 void BM_DemoColdStartToFirstFrame(benchmark::State& state) {

@@ -11,7 +11,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
-#include "rooms/ReflectCalls.h"
+#include "services/AdReward.h"
 
 namespace wumple {
 
@@ -42,7 +42,7 @@ bool GiftFoodsBase::Eating() const { return MainEmocions && MainEmocions->isEat;
 
 void GiftFoodsBase::PickFoodAds() {
     if (Eating()) return;
-    CallOperation(rewardHandler, AdNamesOf(flavour_).showOp);
+    if (rewardHandler) rewardHandler->ShowAd();
 }
 
 void GiftFoodsBase::DeleteFoodAds() {

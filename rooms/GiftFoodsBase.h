@@ -18,6 +18,7 @@ class ParticleEffect;
 
 namespace wumple {
 
+class AdReward;
 class AgePlayer;
 class GameSound;
 class MainEmocions;
@@ -44,7 +45,7 @@ public:
     ::wumple::MainEmocions* MainEmocions = nullptr;
     ::wumple::GameSound* GameSound = nullptr;
     ::wumple::AgePlayer* AgePlayer = nullptr;
-    platform::Component* rewardHandler = nullptr;  // the flavour's, reached by name
+    AdReward* rewardHandler = nullptr;  // the flavour's ad handler
 
     AdFlavour flavour() const { return flavour_; }
 

@@ -1,7 +1,6 @@
 #include "scenes/MainSceneParts.h"
 
 #include <algorithm>
-#include <thread>
 
 #include "content/models/PigModel.h"
 #include "content/sprites/SpriteAtlas.h"
@@ -19,13 +18,8 @@
 
 namespace wumple {
 
+// The sounds are made when first heard (or in the background), so only the icons are painted here.
 GameAssets::GameAssets(std::atomic<float>* progress) : icons(content::IconPainter::BuildAtlas(64)) {
-    // The icons are quick; the sounds are most of the work.
-    constexpr float kIcons = 0.1f;
-    if (progress) progress->store(kIcons);
-    sounds.PreloadAll(std::max(1u, std::thread::hardware_concurrency()), [progress](std::size_t made, std::size_t of) {
-        if (progress && of) progress->store(kIcons + (1 - kIcons) * float(made) / float(of));
-    });
     if (progress) progress->store(1);
 }
 GameAssets::~GameAssets() = default;

@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "rewards/HatWardrobe.h"
 #include "rewards/PolaroidAlbum.h"
+#include "rooms/GiftFoodsBase.h"
 #include "services/AdOffer.h"
 
 namespace wumple {

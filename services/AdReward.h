@@ -17,6 +17,7 @@ class Button;
 namespace wumple {
 
 class AdOffer;
+class GiftFoodsBase;
 class HatWardrobe;
 class PolaroidAlbum;
 
@@ -28,7 +29,7 @@ public:
     std::string adID;                          // the network's ad unit; the no-ads flavour has none
     PolaroidAlbum* photoAlbum = nullptr;
     AdOffer* adsShow = nullptr;
-    platform::Component* giftFoods = nullptr;  // the gift foods, which ask through ShowAd
+    GiftFoodsBase* giftFoods = nullptr;  // the gift foods, which ask through ShowAd
     HatWardrobe* gardrobe = nullptr;
     // HadAdsShowdedTrue, ClownHatAdsShowedTrue, ...: the hat of slot i + 1 was won.
     std::array<bool, kHats> won{};

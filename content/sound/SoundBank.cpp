@@ -1,8 +1,6 @@
 #include "content/sound/SoundBank.h"
 
 #include <algorithm>
-#include <atomic>
-#include <thread>
 
 #include "content/sound/SoundRecipes.h"
 
@@ -23,12 +21,12 @@ uint64_t SeedOf(std::string_view name) {
     return h;
 }
 
-platform::AudioClipPtr Render(const SoundRecipe& r, int rate) {
+std::vector<float> Render(const SoundRecipe& r, int rate) {
     Synth s(rate, SeedOf(r.name));
     r.render(s);
     if (r.loopSeconds > 0) s.MakeLoop(r.loopSeconds, std::min(0.08f, r.loopSeconds * 0.1f));
     s.Normalize(r.peak);
-    return s.Finish(std::string(r.name));
+    return s.TakeSamples();
 }
 
 }  // namespace
@@ -37,29 +35,16 @@ platform::AudioClipPtr SoundBank::Get(std::string_view name) {
     if (auto it = cache_.find(name); it != cache_.end()) return it->second;
     const SoundRecipe* r = Find(name);
     if (!r) return Blip();
-    auto clip = Render(*r, rate_);
+    // The recipes live as long as the program.
+    auto clip = std::make_shared<platform::AudioClip>(std::string(name), rate_, [r, rate = rate_] { return Render(*r, rate); });
     cache_.emplace(std::string(name), clip);
     return clip;
 }
 
-void SoundBank::PreloadAll(unsigned threads, const std::function<void(std::size_t, std::size_t)>& onMade) {
-    std::vector<const SoundRecipe*> todo;
-    for (const SoundRecipe& r : SoundRecipes())
-        if (cache_.find(r.name) == cache_.end()) todo.push_back(&r);
-    std::vector<platform::AudioClipPtr> made(todo.size());
-    std::atomic<std::size_t> next{0}, done{0};
-    auto work = [&] {
-        for (std::size_t i; (i = next.fetch_add(1)) < todo.size();) {
-            made[i] = Render(*todo[i], rate_);
-            const std::size_t n = done.fetch_add(1) + 1;
-            if (onMade) onMade(n, todo.size());
-        }
-    };
-    std::vector<std::thread> pool;
-    for (unsigned t = 1; t < std::max(1u, threads); ++t) pool.emplace_back(work);
-    work();
-    for (auto& t : pool) t.join();
-    for (std::size_t i = 0; i < todo.size(); ++i) cache_.emplace(std::string(todo[i]->name), made[i]);
+std::vector<platform::AudioClipPtr> SoundBank::All() {
+    std::vector<platform::AudioClipPtr> all;
+    for (const SoundRecipe& r : SoundRecipes()) all.push_back(Get(r.name));
+    return all;
 }
 
 platform::AudioClipPtr SoundBank::Blip() {

@@ -1,8 +1,7 @@
-// Every sound and tune of the game by name, synthesized from its recipe the first time it is
-// asked for and kept. Unknown names get a short soft blip, so a typo is heard, not a crash.
+// Every sound and tune of the game by name. A clip handed out is deferred: it is synthesized
+// from its recipe the first time its samples are needed (or earlier, by a ClipBaker in the
+// background) and kept. Unknown names get a short soft blip, so a typo is heard, not a crash.
 #pragma once
-
-#include <functional>
 
 #include <map>
 #include <string>
@@ -20,10 +19,10 @@ public:
     // Never null: the blip for an unknown name.
     platform::AudioClipPtr Get(std::string_view name);
     platform::AudioClipPtr Blip();
-    // Synthesizes every sound not made yet, spread over up to `threads` threads (each recipe is
-    // independent); the bank itself is only touched on the calling thread. onMade, if set, is
-    // told (from the worker threads) how many of how many are done, for a loading bar.
-    void PreloadAll(unsigned threads, const std::function<void(std::size_t made, std::size_t of)>& onMade = {});
+    // Every recipe's clip, in the recipes' order, for making in the background. The clips are
+    // independent of the bank and of each other, so any thread may make them; the bank itself is
+    // only touched on the calling thread.
+    std::vector<platform::AudioClipPtr> All();
     bool Has(std::string_view name) const;
     // Made to loop seamlessly (ambient sources, crying, music).
     bool IsLoop(std::string_view name) const;

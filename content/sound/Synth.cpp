@@ -204,14 +204,15 @@ void Synth::MakeLoop(float loopSeconds, float crossfadeSeconds) {
     buf_.resize(len);
 }
 
-platform::AudioClipPtr Synth::Finish(std::string name) {
-    auto clip = std::make_shared<platform::AudioClip>();
-    clip->name = std::move(name);
-    clip->sampleRate = rate_;
+std::vector<float> Synth::TakeSamples() {
     for (float& s : buf_) s = std::clamp(s, -1.0f, 1.0f);
-    clip->samples = std::move(buf_);
+    std::vector<float> out = std::move(buf_);
     buf_.clear();
-    return clip;
+    return out;
+}
+
+platform::AudioClipPtr Synth::Finish(std::string name) {
+    return std::make_shared<platform::AudioClip>(std::move(name), rate_, TakeSamples());
 }
 
 float Synth::MidiToHz(float midi) { return 440.0f * std::pow(2.0f, (midi - 69.0f) / 12.0f); }

@@ -68,6 +68,8 @@ public:
     void MakeLoop(float loopSeconds, float crossfadeSeconds = 0.05f);
 
     platform::AudioClipPtr Finish(std::string name);
+    // The buffer, clamped to -1..1; the synth is empty afterwards.
+    std::vector<float> TakeSamples();
 
     static float MidiToHz(float midi);
     // "C4" = 60, "F#3", "Bb5", "A-1"; -1 for anything else.

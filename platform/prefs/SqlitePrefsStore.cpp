@@ -205,6 +205,8 @@ SqlitePrefsStore::SqlitePrefsStore(std::string saveDir, Log* log, Options option
 SqlitePrefsStore::~SqlitePrefsStore() { Close(); }
 
 void SqlitePrefsStore::Close() {
+    // Its connection goes first: a file set aside must not be written through it.
+    checkpointer_.reset();
     sqlite3_finalize(upsert_);
     sqlite3_finalize(erase_);
     upsert_ = erase_ = nullptr;
@@ -475,6 +477,16 @@ bool SqlitePrefsStore::OpenForWrite(bool create, bool& changed, Failure& why) {
         (rc = sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &erase_, nullptr)) != SQLITE_OK)
         return fail(rc);
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    // In place of SQLite's checkpoint inside the commit that crosses the mark, which syncs the
+    // log and the file on the game thread; the close at quit still folds in what is left.
+    checkpointer_ = std::make_unique<WalCheckpointer>(FileUri(path_, nullptr));
+    sqlite3_wal_hook(
+        db_,
+        [](void* self, sqlite3*, const char*, int pages) {
+            if (pages >= kCheckpointPages) static_cast<SqlitePrefsStore*>(self)->checkpointer_->Request();
+            return SQLITE_OK;
+        },
+        this);
     return true;
 }
 

@@ -18,9 +18,11 @@
 // Each problem is told to the player (Options::notices) in one plain sentence.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/prefs/MemoryPrefsStore.h"
+#include "platform/prefs/WalCheckpointer.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -60,6 +62,11 @@ public:
     bool isOpen() const { return db_ != nullptr; }
     // The file is left alone for the rest of this run; nothing of it is saved.
     bool isDetached() const { return state_ == State::Detached; }
+    // Folds the log into the file off the game thread once it holds this many pages (SQLite's
+    // own default point): a flush then only appends to the log and never syncs.
+    static constexpr int kCheckpointPages = 1000;
+    // Null while the file is not open for writing.
+    WalCheckpointer* checkpointer() { return checkpointer_.get(); }
 
 private:
     enum class State { Open, Waiting, Detached };
@@ -92,6 +99,7 @@ private:
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* erase_ = nullptr;
+    std::unique_ptr<WalCheckpointer> checkpointer_;
     State state_ = State::Waiting;
     // While waiting: what the file held when it was loaded, so only that file is ever written.
     ValueMap expected_;

@@ -63,6 +63,21 @@ TEST(CommandLine, WrongFlagsGiveAClearMessage) {
     for (const char* dt : {"0.0001", "1"}) EXPECT_TRUE(ParseCommandLine({"--dt", dt}).options) << dt;
 }
 
+// A wrong 3D scale costs nothing to ignore: the game starts, says why, and follows the frames.
+TEST(CommandLine, AWrongRenderScaleIsToldAndTheGameStarts) {
+    auto good = ParseCommandLine({"--render-scale", "0.6"});
+    ASSERT_TRUE(good.options);
+    EXPECT_FLOAT_EQ(good.options->renderScale, 0.6f);
+    EXPECT_TRUE(good.options->warnings.empty());
+    for (const char* bad : {"0", "x", "1.5", "0.2", "nan", ""}) {
+        auto r = ParseCommandLine({"--render-scale", bad});
+        ASSERT_TRUE(r.options) << bad;
+        EXPECT_EQ(r.options->renderScale, 0.0f);
+        EXPECT_EQ(r.options->warnings, std::vector<std::string>{std::string("--render-scale needs a number from 0.25 to 1, got '") +
+                                                                 bad + "'; the 3D scale follows the frame rate instead."});
+    }
+}
+
 TEST(ScriptWords, QuotesKeepSpaces) {
     EXPECT_EQ(SplitWords("  set  T.name \"a b\"  c "), (std::vector<std::string>{"set", "T.name", "a b", "c"}));
     EXPECT_EQ(SplitWords("prefs set k text \"\""), (std::vector<std::string>{"prefs", "set", "k", "text", ""}));

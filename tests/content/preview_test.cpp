@@ -178,7 +178,7 @@ void WriteWav(const AudioClip& c, const std::string& path) {
     ASSERT_TRUE(f) << path;
     auto u32 = [&](uint32_t v) { std::fwrite(&v, 4, 1, f); };
     auto u16 = [&](uint16_t v) { std::fwrite(&v, 2, 1, f); };
-    uint32_t bytes = uint32_t(c.samples.size() * 2);
+    uint32_t bytes = uint32_t(c.samples().size() * 2);
     std::fwrite("RIFF", 1, 4, f);
     u32(36 + bytes);
     std::fwrite("WAVEfmt ", 1, 8, f);
@@ -191,7 +191,7 @@ void WriteWav(const AudioClip& c, const std::string& path) {
     u16(16);
     std::fwrite("data", 1, 4, f);
     u32(bytes);
-    for (float s : c.samples) u16(uint16_t(int16_t(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767))));
+    for (float s : c.samples()) u16(uint16_t(int16_t(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767))));
     std::fclose(f);
 }
 
@@ -206,14 +206,14 @@ TEST(ContentPreview, DISABLED_WriteSounds) {
         AudioClipPtr c = bank.Get(names[r]);
         WriteWav(*c, "/tmp/wumple_" + names[r] + ".wav");
         double sq = 0;
-        for (float s : c->samples) sq += double(s) * s;
+        for (float s : c->samples()) sq += double(s) * s;
         std::printf("%-14s %6.2f s  peak %.2f  rms %.3f\n", names[r].c_str(), c->length(),
-                    double(*std::max_element(c->samples.begin(), c->samples.end())), std::sqrt(sq / double(c->samples.size())));
-        size_t per = std::max<size_t>(1, c->samples.size() / w);
+                    double(*std::max_element(c->samples().begin(), c->samples().end())), std::sqrt(sq / double(c->samples().size())));
+        size_t per = std::max<size_t>(1, c->samples().size() / w);
         for (int x = 0; x < w; ++x) {
             float m = 0;
-            for (size_t i = size_t(x) * per; i < std::min(c->samples.size(), size_t(x + 1) * per); ++i)
-                m = std::max(m, std::abs(c->samples[i]));
+            for (size_t i = size_t(x) * per; i < std::min(c->samples().size(), size_t(x + 1) * per); ++i)
+                m = std::max(m, std::abs(c->samples()[i]));
             int hgt = int(m * float(rowH / 2 - 2));
             for (int y = -hgt; y <= hgt; ++y) img.SetPixel(x, int(r) * rowH + rowH / 2 + y, Color::Hex(0x5a7ad0));
             img.SetPixel(x, int(r) * rowH, Color::Black());

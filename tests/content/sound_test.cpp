@@ -6,6 +6,7 @@
 
 #include "content/sound/SoundBank.h"
 #include "content/sound/Synth.h"
+#include "platform/audio/ClipBaker.h"
 
 using namespace wumple::content;
 using namespace wumple::platform;
@@ -32,17 +33,17 @@ const std::set<std::string> kLoops = {"CryAudioClip", "SleepAudio", "SleepHrap",
 
 float Peak(const AudioClip& c) {
     float m = 0;
-    for (float s : c.samples) m = std::max(m, std::abs(s));
+    for (float s : c.samples()) m = std::max(m, std::abs(s));
     return m;
 }
 
 // The jump across the loop point must be no bigger than the clip's own ordinary steps.
 void ExpectSeamless(const AudioClip& c) {
     std::vector<float> steps;
-    for (size_t i = 1; i < c.samples.size(); ++i) steps.push_back(std::abs(c.samples[i] - c.samples[i - 1]));
+    for (size_t i = 1; i < c.samples().size(); ++i) steps.push_back(std::abs(c.samples()[i] - c.samples()[i - 1]));
     std::nth_element(steps.begin(), steps.begin() + steps.size() * 99 / 100, steps.end());
     float p99 = steps[steps.size() * 99 / 100];
-    float seam = std::abs(c.samples.front() - c.samples.back());
+    float seam = std::abs(c.samples().front() - c.samples().back());
     EXPECT_LE(seam, p99 + 0.01f) << c.name << " clicks at its loop point";
 }
 
@@ -54,8 +55,8 @@ TEST(SoundBank, EveryGameSoundIsAudibleCleanAndLoopsWhereItShould) {
         AudioClipPtr c = bank.Get(name);
         ASSERT_TRUE(c);
         EXPECT_EQ(c->name, name);
-        ASSERT_FALSE(c->samples.empty());
-        EXPECT_TRUE(std::all_of(c->samples.begin(), c->samples.end(), [](float s) { return std::isfinite(s); }));
+        ASSERT_FALSE(c->samples().empty());
+        EXPECT_TRUE(std::all_of(c->samples().begin(), c->samples().end(), [](float s) { return std::isfinite(s); }));
         float peak = Peak(*c);
         EXPECT_GT(peak, 0.05f);
         EXPECT_LE(peak, 1.0f);
@@ -84,9 +85,9 @@ TEST(SoundBank, UnknownNamesGetTheBlipAndKnownOnesAreCachedAndDeterministic) {
     EXPECT_LT(blip->length(), 0.5f);
 
     EXPECT_EQ(bank.Get("hru_hru_hru"), bank.Get("hru_hru_hru"));
-    EXPECT_EQ(bank.Get("applodismenti")->samples, other.Get("applodismenti")->samples);
+    EXPECT_EQ(bank.Get("applodismenti")->samples(), other.Get("applodismenti")->samples());
     // Each recipe has a sound of its own.
-    EXPECT_NE(bank.Get("Happy1")->samples, bank.Get("Happy2")->samples);
+    EXPECT_NE(bank.Get("Happy1")->samples(), bank.Get("Happy2")->samples());
 }
 
 TEST(Synth, NoteNamesAndPitch) {
@@ -167,14 +168,25 @@ TEST(StepSequencer, StepsHoldsAndRests) {
 
 }  // namespace
 
-TEST(SoundBankPreload, ParallelPreloadMakesTheSameSoundsAsOneByOne) {
+// Clips are handed out unmade and made once, whoever asks first: the baker's threads, a voice
+// hurrying one of them, or the game thread itself.
+TEST(SoundBankPreload, BakingInTheBackgroundMakesTheSameSoundsAsOneByOne) {
     wumple::content::SoundBank parallel, serial;
-    parallel.PreloadAll(4);
+    const std::vector<AudioClipPtr> all = parallel.All();
     EXPECT_EQ(parallel.cachedCount(), wumple::content::SoundBank::Names().size());
+    EXPECT_TRUE(std::none_of(all.begin(), all.end(), [](const AudioClipPtr& c) { return c->ready(); }));
+    {
+        ClipBaker baker(4);
+        baker.Add(all);
+        baker.Hurry(parallel.Get("Music1"));
+        EXPECT_FALSE(parallel.Get("Music2")->samples().empty());  // made here or by the baker, once
+        baker.WaitIdle();
+    }
+    EXPECT_TRUE(std::all_of(all.begin(), all.end(), [](const AudioClipPtr& c) { return c->ready(); }));
     for (const std::string& name : wumple::content::SoundBank::Names()) {
         auto a = parallel.Get(name);
         auto b = serial.Get(name);
-        ASSERT_EQ(a->samples.size(), b->samples.size()) << name;
-        EXPECT_TRUE(a->samples == b->samples) << name;
+        ASSERT_EQ(a->samples().size(), b->samples().size()) << name;
+        EXPECT_TRUE(a->samples() == b->samples()) << name;
     }
 }

@@ -44,11 +44,7 @@ struct GameFixture : ::testing::Test {
     }
 
     static platform::AudioClipPtr Clip(const std::string& name, float seconds = 0.25f) {
-        auto c = std::make_shared<platform::AudioClip>();
-        c->name = name;
-        c->sampleRate = 8;
-        c->samples.assign(std::size_t(seconds * 8), 0.0f);
-        return c;
+        return std::make_shared<platform::AudioClip>(name, 8, std::vector<float>(std::size_t(seconds * 8), 0.0f));
     }
     void Seconds(double s) { t.Frames(int(s / t.dt + 0.5)); }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "rooms/DragAndDropHandler.h"
 #include "rooms/GiftFoods.h"
 #include "rooms/GiftFoodsNOads.h"
+#include "services/RewardedAds.h"
 
 using namespace wumple;
 using namespace wumple::platform;
@@ -23,17 +25,12 @@ using namespace wumple::testing;
 
 namespace {
 
-// A stand-in reward handler: counts the ads asked for.
-class CountingAds : public Component {
-    WUMPLE_COMPONENT(CountingAds)
-public:
+// An ad network that counts the ads asked for and answers "not watched".
+struct CountingNetwork : RewardedAdNetwork {
     int shown = 0;
-    void Reflect(Reflector& r) override {
-        Component::Reflect(r);
-        r.Op("ShowAd", 0, [this](const OpArgs&, std::string&) {
-            ++shown;
-            return std::string();
-        });
+    void ShowRewarded(const std::string&, std::function<void(bool)> done) override {
+        ++shown;
+        done(false);
     }
 };
 
@@ -148,10 +145,13 @@ TEST(GiftFoods, NoReactionForTheEggOrTheLastStageAndNoAdWhileEating) {
     }
 
     Gifts g;
+    CountingNetwork network;
+    g.ads = &network;
     g.StartInKitchen(4);
-    auto* ads = g.scene().CreateObject("Ads")->AddComponent<CountingAds>();
+    auto* handler = g.scene().CreateObject("Ads")->AddComponent<RewardedAds>();
     GiftFoodsNOads& gifts = g.gifts();
-    gifts.rewardHandler = ads;
+    gifts.rewardHandler = handler;
+    auto* ads = &network;
     g.pet().hunger = 50;
     g.Feed("candy");
     ASSERT_TRUE(g.Get<MainEmocions>().isEat);

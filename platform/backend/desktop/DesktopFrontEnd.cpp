@@ -109,46 +109,12 @@ void DesktopFrontEnd::Close() {
     if (window_.isOpen()) {
         ui_.Shutdown();
         renderer_.Shutdown();
-        ReleaseTarget();
+        target_.Release();
     }
     window_.Close();
     fingers_.Clear();
     mouseDown_ = minimized_ = rendered_ = false;
     lastFrameTicks_ = 0;
-}
-
-bool DesktopFrontEnd::EnsureTarget(int width, int height) {
-    if (fbo_ && width == targetW_ && height == targetH_) return true;
-    // We draw into our own framebuffer and copy it to the window: screenshots then read exactly
-    // what was drawn, whatever the window system did with its back buffer after the swap.
-    if (!fbo_) {
-        glGenFramebuffers(1, &fbo_);
-        glGenRenderbuffers(1, &colorRb_);
-        glGenRenderbuffers(1, &depthRb_);
-    }
-    glBindRenderbuffer(GL_RENDERBUFFER, colorRb_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, depthRb_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, 0);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorRb_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthRb_);
-    bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    targetW_ = ok ? width : 0;
-    targetH_ = ok ? height : 0;
-    rendered_ = false;
-    return ok;
-}
-
-void DesktopFrontEnd::ReleaseTarget() {
-    if (!fbo_) return;
-    glDeleteFramebuffers(1, &fbo_);
-    glDeleteRenderbuffers(1, &colorRb_);
-    glDeleteRenderbuffers(1, &depthRb_);
-    fbo_ = colorRb_ = depthRb_ = 0;
-    targetW_ = targetH_ = 0;
 }
 
 void DesktopFrontEnd::UpdateScreen(Engine& engine) {
@@ -318,12 +284,11 @@ void DesktopFrontEnd::RenderLoading(float progress, const LoadingLook& look) {
 
 void DesktopFrontEnd::Render(Engine& engine) {
     if (!window_.isOpen()) return;
-    uint64_t now = SDL_GetPerformanceCounter();
-    if (lastFrameTicks_) {
-        double ms = double(now - lastFrameTicks_) * 1000.0 / double(SDL_GetPerformanceFrequency());
-        frameMs_ = frameMs_ > 0 ? frameMs_ * 0.9 + ms * 0.1 : ms;
-    }
-    lastFrameTicks_ = now;
+    if (audio_) audio_->Update();
+    const uint64_t start = SDL_GetPerformanceCounter();
+    const double tickMs = 1000.0 / double(SDL_GetPerformanceFrequency());
+    const double interval = lastFrameTicks_ ? double(start - lastFrameTicks_) * tickMs : 0.0;
+    lastFrameTicks_ = start;
 
     int w = 0, h = 0;
     window_.DrawableSize(w, h);
@@ -331,7 +296,7 @@ void DesktopFrontEnd::Render(Engine& engine) {
     if (!BeginTarget(w, h)) return;
     renderer_.SetLog(engine.services().log);
     if (Scene* s = engine.scene()) {
-        renderer_.Render(*s, w, h);
+        renderer_.Render(*s, w, h, resolution_.scale());
     } else {
         glViewport(0, 0, w, h);
         glClearColor(0, 0, 0, 1);
@@ -354,28 +319,35 @@ void DesktopFrontEnd::Render(Engine& engine) {
         io.DisplayFramebufferScale = ImVec2(1, 1);
         if (ps != 1.0f && io.MousePos.x > -FLT_MAX) io.MousePos = ImVec2(io.MousePos.x * ps, io.MousePos.y * ps);
         ImGui::NewFrame();
-        inspector_.Draw(engine, prefs_, renderer_.stats(), frameMs_);
+        inspector_.Draw(engine, prefs_, renderer_, frameStats_, resolution_);
         ImGui::Render();
         ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     }
     PresentTarget(w, h);
+    // The swap waits for a software renderer's threads, so this is what the frame cost.
+    const double drawn = double(SDL_GetPerformanceCounter() - start) * tickMs;
+    frameStats_.Add(interval, drawn);
+    resolution_.Update(drawn, frameBudgetMs);
 }
 
 bool DesktopFrontEnd::BeginTarget(int w, int h) {
     if (captureFrames) {
-        if (!EnsureTarget(w, h)) return false;
+        // We draw into our own framebuffer and copy it to the window: screenshots then read
+        // exactly what was drawn, whatever the window system did with its back buffer.
+        if (w != target_.width() || h != target_.height()) rendered_ = false;
+        if (!target_.Ensure(w, h)) return false;
     } else {
-        ReleaseTarget();
+        target_.Release();
         rendered_ = false;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, captureFrames ? fbo_ : 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, captureFrames ? target_.fbo() : 0);
     return true;
 }
 
 void DesktopFrontEnd::PresentTarget(int w, int h) {
     if (captureFrames) {
         rendered_ = true;
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, target_.fbo());
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -384,14 +356,14 @@ void DesktopFrontEnd::PresentTarget(int w, int h) {
 }
 
 bool DesktopFrontEnd::SaveScreenshot(const std::string& path, std::string& error) {
-    if (!rendered_ || !fbo_) {
+    if (!rendered_ || !target_.fbo()) {
         error = "nothing rendered yet";
         return false;
     }
-    const int w = targetW_, h = targetH_;
+    const int w = target_.width(), h = target_.height();
     const std::size_t row = std::size_t(w) * 4;
     shot_.resize(row * std::size_t(h));
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target_.fbo());
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, shot_.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

@@ -14,8 +14,11 @@
 #include "platform/backend/desktop/DevInspector.h"
 #include "platform/backend/gl/GlRenderer.h"
 #include "platform/backend/gl/NoticeBanner.h"
+#include "platform/backend/gl/RenderTarget.h"
 #include "platform/backend/gl/UiBatch.h"
 #include "platform/input/FingerSlots.h"
+#include "platform/render/DynamicResolution.h"
+#include "platform/runtime/FrameStats.h"
 
 union SDL_Event;
 
@@ -63,13 +66,22 @@ public:
     // Presents a frame of the loading screen with the bar filled to progress (0..1) and keeps
     // the window answering the system meanwhile (its events stay queued for PumpEvents).
     void RenderLoading(float progress, const LoadingLook& look);
-    // PNG of the last rendered frame ("nothing rendered yet" unless captureFrames was on).
+    // PNG of the last frame drawn while captureFrames was on ("nothing rendered yet" if none).
     bool SaveScreenshot(const std::string& path, std::string& error);
 
-    // Draw through a framebuffer of our own, copied to the window, so a screenshot reads back
-    // exactly the last frame. A software renderer pays dearly for the copy, so the interactive
-    // game turns this off and draws straight into the window.
+    // Keep each frame for SaveScreenshot: it is drawn into a framebuffer of our own and copied to
+    // the window, so it reads back exactly what was drawn whatever the window system does with
+    // its buffers (an offscreen one keeps its first size). A software renderer pays dearly for
+    // the copy: the game draws straight into the window, and a screenshot run keeps only its
+    // last frame, so its frames cost what the player's do.
     bool captureFrames = true;
+
+    // The time between frames the frame rate asks for: the dynamic resolution keeps drawing
+    // within it.
+    double frameBudgetMs = 1000.0 / 60.0;
+    // Scale of the 3D pass: follows the frames' cost unless fixed (see DynamicResolution).
+    DynamicResolution& resolution() { return resolution_; }
+    const FrameStats& frameStats() const { return frameStats_; }
 
     // Called between the 3D pass and the inspector with the drawable size in pixels, while the
     // UI batch (ui()) takes shapes, images and text in drawable pixels.
@@ -88,16 +100,14 @@ public:
     GlRenderer& renderer() { return renderer_; }
     DevInspector& inspector() { return inspector_; }
     // Smoothed real time between rendered frames.
-    double frameMs() const { return frameMs_; }
+    double frameMs() const { return frameStats_.intervalMs(); }
 
 private:
     bool InitImGui(std::string& error);
     void BuildFonts();
-    bool EnsureTarget(int width, int height);
     // The frame's framebuffer (our own when frames are captured), and presenting it.
     bool BeginTarget(int width, int height);
     void PresentTarget(int width, int height);
-    void ReleaseTarget();
     void UpdateScreen(Engine& engine);
     void ToggleMute();
 
@@ -117,11 +127,11 @@ private:
     FingerSlots fingers_;  // by SDL finger id
     bool mouseDown_ = false;
 
-    unsigned fbo_ = 0, colorRb_ = 0, depthRb_ = 0;
-    int targetW_ = 0, targetH_ = 0;
+    RenderTarget target_;
     bool rendered_ = false;
     uint64_t lastFrameTicks_ = 0;
-    double frameMs_ = 0;
+    FrameStats frameStats_;
+    DynamicResolution resolution_;
     std::vector<uint8_t> shot_;
 };
 

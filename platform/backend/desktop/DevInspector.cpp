@@ -3,11 +3,14 @@
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/backend/gl/GlRenderer.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/render/DynamicResolution.h"
 #include "platform/runtime/Engine.h"
+#include "platform/runtime/FrameStats.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Reflect.h"
@@ -50,7 +53,9 @@ bool DevInspector::Contains(const Scene& scene, const GameObject* obj) const {
     return false;
 }
 
-void DevInspector::Draw(Engine& engine, PrefsStore* prefs, const RenderStats& stats, double frameMs) {
+void DevInspector::Draw(Engine& engine, PrefsStore* prefs, const GlRenderer& renderer, const FrameStats& frames,
+                        DynamicResolution& resolution) {
+    const RenderStats& stats = renderer.stats();
     Scene* scene = engine.scene();
     // The selection may have been destroyed or belong to a scene that is gone.
     if (selected_ && (!scene || scene != selectedScene_ || !Contains(*scene, selected_))) selected_ = nullptr;
@@ -61,7 +66,22 @@ void DevInspector::Draw(Engine& engine, PrefsStore* prefs, const RenderStats& st
         ImGui::End();
         return;
     }
-    ImGui::Text("%.2f ms  (%.0f fps)", frameMs, frameMs > 0 ? 1000.0 / frameMs : 0.0);
+    ImGui::Text("%.0f fps, %.2f ms a frame", frames.fps(), frames.intervalMs());
+    ImGui::Text("drawing %.2f ms (enough for %.0f fps)", frames.drawMs(), frames.drawMs() > 0 ? 1000.0 / frames.drawMs() : 0.0);
+    // The graph's top is at least two frames at 60 fps, so a frame past its budget stands out.
+    const auto& recent = frames.recentDraws();
+    const float top = std::max(33.3f, *std::max_element(recent.begin(), recent.end()) * 1.25f);
+    ImGui::PlotLines("##draws", recent.data(), int(recent.size()), frames.recentOffset(), "drawing, ms", 0.0f, top,
+                     ImVec2(0, 40));
+    float scale = resolution.scale();
+    ImGui::Text("3D %dx%d", renderer.sceneWidth(), renderer.sceneHeight());
+    ImGui::SameLine();
+    ImGui::SetNextItemWidth(ImGui::GetFontSize() * 8);
+    if (ImGui::SliderFloat("##scale", &scale, DynamicResolution::kMin, DynamicResolution::kMax, "scale %.2f"))
+        resolution.Fix(scale);
+    ImGui::SameLine();
+    bool automatic = !resolution.fixed();
+    if (ImGui::Checkbox("auto", &automatic)) resolution.Fix(automatic ? 0.0f : resolution.scale());
     ImGui::Text("draws: %d opaque, %d transparent, %d particle sets (%d)", stats.opaqueDraws, stats.transparentDraws,
                 stats.particleDraws, stats.particles);
     ImGui::Text("frame %llu, time %.1f s, scale %.2f", static_cast<unsigned long long>(engine.time().frameCount),

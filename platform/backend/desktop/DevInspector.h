@@ -1,5 +1,6 @@
-// The developer inspector (F1 in --dev): frame time, the object tree with active flags, the
-// selected object's fields and operations, and the prefs store. Draws ImGui windows.
+// The developer inspector (F1 in --dev): the frame rate, what drawing a frame costs with a graph
+// of the last frames and the 3D pass's scale, the object tree with active flags, the selected
+// object's fields and operations, and the prefs store. Draws ImGui windows.
 #pragma once
 
 #include <map>
@@ -12,12 +13,15 @@ class GameObject;
 class Scene;
 class Component;
 class PrefsStore;
-struct RenderStats;
+class GlRenderer;
+class FrameStats;
+class DynamicResolution;
 
 class DevInspector {
 public:
-    // Call inside an ImGui frame. frameMs: smoothed real frame time.
-    void Draw(Engine& engine, PrefsStore* prefs, const RenderStats& stats, double frameMs);
+    // Call inside an ImGui frame. The scale can be fixed from here, or left to follow the frames.
+    void Draw(Engine& engine, PrefsStore* prefs, const GlRenderer& renderer, const FrameStats& frames,
+              DynamicResolution& resolution);
 
     GameObject* selected() const { return selected_; }
     void Select(GameObject* obj) { selected_ = obj; }

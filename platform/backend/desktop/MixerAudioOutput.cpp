@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/audio/ClipBaker.h"
 #include "platform/math/Math.h"
 #include "platform/runtime/Log.h"
 
@@ -19,6 +20,8 @@ namespace {
 constexpr int kStartChannels = 16;
 constexpr int kMaxChannels = 256;
 constexpr std::size_t kPruneAbove = 48;  // cached clips before dead ones are looked for
+// A one-shot heard this late would answer nothing the player did; a loop still starts.
+constexpr uint64_t kOneShotPatienceMs = 500;
 
 // No sound card and no sound server: asking ALSA anyway fills stderr with its complaints before
 // we could say our one line. A chosen SDL driver is always tried.
@@ -37,7 +40,8 @@ bool ObviouslyNoAudio() {
 
 void MixerAudioOutput::Convert(const AudioClip& clip, int rate, int channels, std::vector<int16_t>& out) {
     out.clear();
-    const std::size_t n = clip.samples.size();
+    const std::vector<float>& samples = clip.samples();
+    const std::size_t n = samples.size();
     if (n == 0 || rate <= 0 || channels <= 0) return;
     const double src = clip.sampleRate > 0 ? double(clip.sampleRate) : double(rate);
     const double step = src / double(rate);
@@ -49,8 +53,8 @@ void MixerAudioOutput::Convert(const AudioClip& clip, int rate, int channels, st
         std::size_t i1 = std::min(n - 1, i0 + 1);
         float t = float(pos - double(i0));
         // A broken sample plays as silence rather than spoiling its neighbours.
-        float a = std::isfinite(clip.samples[i0]) ? clip.samples[i0] : 0.0f;
-        float b = std::isfinite(clip.samples[i1]) ? clip.samples[i1] : 0.0f;
+        float a = std::isfinite(samples[i0]) ? samples[i0] : 0.0f;
+        float b = std::isfinite(samples[i1]) ? samples[i1] : 0.0f;
         float s = a + (b - a) * t;
         auto v = static_cast<int16_t>(std::lround(Clamp(s, -1.0f, 1.0f) * 32767.0f));
         for (int c = 0; c < channels; ++c) out[j * std::size_t(channels) + std::size_t(c)] = v;
@@ -67,6 +71,7 @@ void MixerAudioOutput::Say(const std::string& line) {
 bool MixerAudioOutput::Open(int sampleRate) {
     if (open_) return true;
     if (ObviouslyNoAudio() || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Close();
         Say("no audio device; running silently");
         return false;
     }
@@ -89,12 +94,17 @@ bool MixerAudioOutput::Open(int sampleRate) {
     rate_ = freq;
     channels_ = ch;
     open_ = true;
+    off_ = false;
     channelState_.assign(std::size_t(Mix_AllocateChannels(kStartChannels)), ChannelState{});
     for (int i = 0; i < channelCount(); ++i) ApplyVolume(i);
+    if (baker_)
+        for (const Waiting& w : waiting_) baker_->Hurry(w.clip);
     return true;
 }
 
 void MixerAudioOutput::Close() {
+    off_ = true;
+    waiting_.clear();
     if (open_) {
         Mix_HaltChannel(-1);
         for (auto& [_, c] : clips_) Mix_FreeChunk(c.chunk);
@@ -169,8 +179,54 @@ void MixerAudioOutput::ApplyVolume(int channel) {
     Mix_Volume(channel, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
 }
 
+bool MixerAudioOutput::Wait(uint64_t voice, const AudioClipPtr& clip, float volume, bool loop, bool oneShot) {
+    if (open_ && (!baker_ || clip->ready())) return false;
+    waiting_.push_back({voice, clip, volume, loop, oneShot, SDL_GetTicks64()});
+    // Before Open the baker is left to the frames; the clip is hurried when the device opens.
+    if (open_) baker_->Hurry(clip);
+    return true;
+}
+
+void MixerAudioOutput::Forget(uint64_t voice) {
+    std::erase_if(waiting_, [voice](const Waiting& w) { return w.voice == voice && !w.oneShot; });
+}
+
+void MixerAudioOutput::Update() {
+    if (!open_ || waiting_.empty()) return;
+    const uint64_t now = SDL_GetTicks64();
+    // Taken out first: starting a sound may not touch the list being walked.
+    std::vector<Waiting> due;
+    std::erase_if(waiting_, [&](Waiting& w) {
+        // Without a baker nothing else makes the clip: it is made here.
+        if (baker_ && !w.clip->ready()) return w.oneShot && now - w.askedMs > kOneShotPatienceMs;
+        due.push_back(std::move(w));
+        return true;
+    });
+    for (const Waiting& w : due) {
+        if (w.oneShot) {
+            if (now - w.askedMs <= kOneShotPatienceMs) StartOneShot(w.voice, w.clip, w.volume);
+        } else {
+            Start(w.voice, w.clip, w.volume, w.loop);
+        }
+    }
+}
+
 void MixerAudioOutput::Play(uint64_t voice, const std::string&, const AudioClipPtr& clip, float volume, bool loop) {
-    if (!open_ || !clip || clip->samples.empty()) return;
+    if (off_ || !clip) return;
+    Forget(voice);
+    if (Wait(voice, clip, volume, loop, false)) {
+        // The voice's old sound ends now, as it would for a clip that was ready.
+        if (int ch = ChannelOf(voice); ch >= 0) {
+            Mix_HaltChannel(ch);
+            channelState_[std::size_t(ch)].voice = 0;
+        }
+        return;
+    }
+    Start(voice, clip, volume, loop);
+}
+
+void MixerAudioOutput::Start(uint64_t voice, const AudioClipPtr& clip, float volume, bool loop) {
+    if (clip->samples().empty()) return;
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return;
     int ch = ChannelOf(voice);
@@ -183,7 +239,12 @@ void MixerAudioOutput::Play(uint64_t voice, const std::string&, const AudioClipP
 }
 
 void MixerAudioOutput::PlayOneShot(uint64_t voice, const std::string&, const AudioClipPtr& clip, float volume) {
-    if (!open_ || !clip || clip->samples.empty()) return;
+    if (off_ || !clip || Wait(voice, clip, volume, false, true)) return;
+    StartOneShot(voice, clip, volume);
+}
+
+void MixerAudioOutput::StartOneShot(uint64_t voice, const AudioClipPtr& clip, float volume) {
+    if (clip->samples().empty()) return;
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return;
     int ch = FreeChannel();
@@ -194,6 +255,7 @@ void MixerAudioOutput::PlayOneShot(uint64_t voice, const std::string&, const Aud
 }
 
 void MixerAudioOutput::Stop(uint64_t voice) {
+    Forget(voice);
     if (!open_) return;
     int ch = ChannelOf(voice);
     if (ch < 0) return;
@@ -202,6 +264,8 @@ void MixerAudioOutput::Stop(uint64_t voice) {
 }
 
 void MixerAudioOutput::SetVolume(uint64_t voice, float volume) {
+    for (Waiting& w : waiting_)
+        if (w.voice == voice && !w.oneShot) w.volume = volume;
     if (!open_) return;
     int ch = ChannelOf(voice);
     if (ch < 0) return;
@@ -217,6 +281,8 @@ void MixerAudioOutput::SetMaster(float volume, bool muted) {
 }
 
 bool MixerAudioOutput::IsVoicePlaying(uint64_t voice) const {
+    for (const Waiting& w : waiting_)
+        if (w.voice == voice && !w.oneShot) return true;
     if (!open_) return false;
     int ch = ChannelOf(voice);
     return ch >= 0 && Mix_Playing(ch) != 0;

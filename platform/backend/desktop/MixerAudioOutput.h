@@ -1,5 +1,7 @@
 // Audio output through SDL2_mixer: each voice gets a mixer channel, clips are converted to the
-// device format once and cached. Without an audio device the game runs silently.
+// device format once and cached. Without an audio device the game runs silently. A clip not made
+// yet never stalls a frame: with a baker the sound waits for it (the baker hurries it) and starts
+// at the first Update after it is ready. Sounds asked for before Open wait the same way.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +16,7 @@ struct Mix_Chunk;
 
 namespace wumple::platform {
 
+class ClipBaker;
 class Log;
 
 class MixerAudioOutput : public AudioOutput {
@@ -37,12 +40,17 @@ public:
     void Stop(uint64_t voice) override;
     void SetVolume(uint64_t voice, float volume) override;
     void SetMaster(float volume, bool muted) override;
+    // Where clips not made yet are hurried; without one they are made on the spot.
+    void SetBaker(ClipBaker* baker) { baker_ = baker; }
+    // Starts the sounds whose clips have been made since they were asked for; once a frame.
+    void Update();
     void ToggleMute() { SetMaster(master_, !muted_); }
     float masterVolume() const { return master_; }
     bool muted() const { return muted_; }
 
-    // Whether the voice's main sound is still on its channel.
+    // Whether the voice's main sound is still on its channel (or waiting for its clip).
     bool IsVoicePlaying(uint64_t voice) const;
+    std::size_t waitingCount() const { return waiting_.size(); }
     int channelCount() const { return static_cast<int>(channelState_.size()); }
 
     // Mono float samples to interleaved S16 at another rate (linear interpolation), one copy per
@@ -55,12 +63,24 @@ private:
         std::vector<int16_t> pcm;
         Mix_Chunk* chunk = nullptr;
     };
+    struct Waiting {
+        uint64_t voice;
+        AudioClipPtr clip;
+        float volume;
+        bool loop, oneShot;
+        uint64_t askedMs;
+    };
     struct ChannelState {
         uint64_t voice = 0;  // 0: free
         bool oneShot = false;
         float volume = 1.0f;
     };
 
+    // True when the clip is not made yet and the sound now waits for it.
+    bool Wait(uint64_t voice, const AudioClipPtr& clip, float volume, bool loop, bool oneShot);
+    void Forget(uint64_t voice);  // the voice's waiting main sound
+    void Start(uint64_t voice, const AudioClipPtr& clip, float volume, bool loop);
+    void StartOneShot(uint64_t voice, const AudioClipPtr& clip, float volume);
     Mix_Chunk* ChunkFor(const AudioClipPtr& clip);
     int FreeChannel();
     int ChannelOf(uint64_t voice) const;
@@ -70,12 +90,15 @@ private:
 
     Log* log_;
     bool open_ = false;
+    bool off_ = false;  // no device, or closed: nothing waits
     bool audioInit_ = false;
     bool warned_ = false;
     int rate_ = 0, channels_ = 0;
     float master_ = 1.0f;
     bool muted_ = false;
     std::vector<ChannelState> channelState_;
+    ClipBaker* baker_ = nullptr;
+    std::vector<Waiting> waiting_;
     std::unordered_map<const AudioClip*, Cached> clips_;
 };
 

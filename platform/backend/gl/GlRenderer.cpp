@@ -164,6 +164,27 @@ void NormalMatrix(const Mat4& m, float out[9]) {
 
 void SetColor3(GLint loc, Color c) { glUniform3f(loc, c.r, c.g, c.b); }
 
+// Whether a box (a mesh's bounds under its world matrix) lies wholly outside one side of the
+// view: its corners in clip space all past the same plane. Such a mesh would cost its vertices
+// and nothing else.
+bool OutsideView(const Mat4& clip, Vec3 lo, Vec3 hi) {
+    int outside[6] = {};
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 p{i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z};
+        float c[4];
+        for (int r = 0; r < 4; ++r) c[r] = clip(r, 0) * p.x + clip(r, 1) * p.y + clip(r, 2) * p.z + clip(r, 3);
+        outside[0] += c[0] < -c[3];
+        outside[1] += c[0] > c[3];
+        outside[2] += c[1] < -c[3];
+        outside[3] += c[1] > c[3];
+        outside[4] += c[2] < -c[3];
+        outside[5] += c[2] > c[3];
+    }
+    for (int n : outside)
+        if (n == 8) return true;
+    return false;
+}
+
 }  // namespace
 
 bool GlRenderer::Init(std::string& error, Log* log) {
@@ -296,6 +317,7 @@ void GlRenderer::SetNormalSign(float sign) {
 }
 
 void GlRenderer::Shutdown() {
+    scaled_.Release();
     for (auto& [t, g] : pictures_) glDeleteTextures(1, &g.id);
     pictures_.clear();
     if (pictureFbo_) glDeleteFramebuffers(1, &pictureFbo_);
@@ -350,9 +372,12 @@ GlRenderer::GpuMesh* GlRenderer::Upload(const std::shared_ptr<Mesh>& mesh) {
         return nullptr;
     }
     staging_.resize(n * kMeshStride);
+    g.lo = g.hi = m.positions[0];
     for (std::size_t i = 0; i < n; ++i) {
         float* v = &staging_[i * kMeshStride];
         Vec3 p = m.positions[i];
+        g.lo = {std::min(g.lo.x, p.x), std::min(g.lo.y, p.y), std::min(g.lo.z, p.z)};
+        g.hi = {std::max(g.hi.x, p.x), std::max(g.hi.y, p.y), std::max(g.hi.z, p.z)};
         Vec3 nn = i < m.normals.size() ? m.normals[i] : Vec3{};
         Vec2 uv = i < m.uvs.size() ? m.uvs[i] : Vec2{};
         v[0] = p.x, v[1] = p.y, v[2] = p.z;
@@ -491,10 +516,26 @@ bool GlRenderer::RenderPicture(Scene& scene, const Camera& camera, const Texture
     return complete;
 }
 
-void GlRenderer::Render(Scene& scene, int width, int height) {
+void GlRenderer::Render(Scene& scene, int width, int height, float scale) {
     ++frame_;
     stats_ = {};
-    RenderView(scene, Camera::Main(scene), width, height);
+    const int sw = std::max(1, int(std::lround(float(width) * scale)));
+    const int sh = std::max(1, int(std::lround(float(height) * scale)));
+    GLint target = 0;
+    if (sw < width && sh < height) glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    if (sw >= width || sh >= height || !scaled_.Ensure(sw, sh)) {
+        sceneW_ = width, sceneH_ = height;
+        RenderView(scene, Camera::Main(scene), width, height);
+        return;
+    }
+    sceneW_ = sw, sceneH_ = sh;
+    glBindFramebuffer(GL_FRAMEBUFFER, scaled_.fbo());
+    RenderView(scene, Camera::Main(scene), sw, sh);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scaled_.fbo());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(target));
+    glBlitFramebuffer(0, 0, sw, sh, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
+    glViewport(0, 0, width, height);
 }
 
 void GlRenderer::RenderView(Scene& scene, const Camera* cam, int width, int height) {
@@ -527,6 +568,10 @@ void GlRenderer::RenderView(Scene& scene, const Camera* cam, int width, int heig
         static const Material kDefault{};
         const Material* mat = r->sharedMaterial ? r->sharedMaterial.get() : &kDefault;
         DrawItem item{r, g, mat, r->gameObject()->transform().WorldMatrix(), 0};
+        if (OutsideView(viewProj_ * item.world, g->lo, g->hi)) {
+            ++stats_.culled;
+            continue;
+        }
         Vec3 centre = item.world.MultiplyPoint((r->mesh->boundsMin + r->mesh->boundsMax) * 0.5f);
         item.depth = Dot(centre - camPos, camFwd);
         (mat->transparent ? transparent_ : opaque_).push_back(item);

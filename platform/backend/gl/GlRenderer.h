@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/backend/gl/RenderTarget.h"
 #include "platform/math/Math.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -28,6 +29,7 @@ struct RenderStats {
     int transparentDraws = 0;
     int particleDraws = 0;
     int particles = 0;
+    int culled = 0;  // meshes wholly outside the view, not drawn
     std::size_t meshesCached = 0;
     std::size_t texturesCached = 0;
 };
@@ -45,8 +47,14 @@ public:
     bool isReady() const { return meshPrograms_[kDefaultVariant].id != 0; }
     void SetLog(Log* log) { log_ = log; }
 
-    // Draws into the bound framebuffer, which is width x height pixels.
-    void Render(Scene& scene, int width, int height);
+    // Draws into the bound framebuffer, which is width x height pixels. Below a scale of 1 the
+    // 3D pass goes into a target that many times the size, kept between frames, which is then
+    // stretched over the framebuffer in one pass: a software renderer's cost follows the pixels
+    // it shades, and what is drawn after (the UI) stays at full resolution.
+    void Render(Scene& scene, int width, int height, float scale = 1.0f);
+    // The size the last frame's 3D pass was drawn at.
+    int sceneWidth() const { return sceneW_; }
+    int sceneHeight() const { return sceneH_; }
     // Into a texture of its own, kept until the texture is gone (see PictureRenderer).
     bool RenderPicture(Scene& scene, const Camera& camera, const TexturePtr& target) override;
     const RenderStats& stats() const { return stats_; }
@@ -68,6 +76,7 @@ private:
         unsigned vao = 0, vbo = 0, ibo = 0;
         int indexCount = 0;
         uint64_t lastUsed = 0;
+        Vec3 lo, hi;  // of the vertices uploaded, for culling
     };
     struct GpuTexture {
         std::weak_ptr<Texture> owner;
@@ -117,6 +126,7 @@ private:
     unsigned TextureFor(const std::shared_ptr<Texture>& tex);
     void Draw(const DrawItem& item);
     void RenderView(Scene& scene, const Camera* cam, int width, int height);
+
     void Prune();
 
     MeshProgram meshPrograms_[kMeshVariants];
@@ -135,6 +145,8 @@ private:
     // Rendered pictures: textures without pixels whose image lives on the GPU only.
     std::unordered_map<const Texture*, GpuTexture> pictures_;
     unsigned pictureFbo_ = 0, pictureDepth_ = 0;
+    RenderTarget scaled_;
+    int sceneW_ = 0, sceneH_ = 0;
     int pictureDepthW_ = 0, pictureDepthH_ = 0;
     // Reused every frame so a steady scene allocates nothing.
     std::vector<DrawItem> opaque_, transparent_;

@@ -98,9 +98,10 @@ float GlyphAtlas::Advance(uint32_t codepoint, float px) const {
     return float(advance) * stbtt_ScaleForPixelHeight(&font_->info, float(Quantize(px)));
 }
 
-const GlyphAtlas::Glyph& GlyphAtlas::Get(uint32_t codepoint, float px) {
+const GlyphAtlas::Glyph& GlyphAtlas::Get(uint32_t codepoint, float px, int smear) {
     const int size = Quantize(px);
-    auto [it, fresh] = glyphs_.try_emplace(Key(codepoint, size));
+    smear = std::clamp(smear, 0, 64);
+    auto [it, fresh] = glyphs_.try_emplace(Key(codepoint, size, smear));
     Glyph& g = it->second;
     if (!fresh || !ok_) return g;
     int index = stbtt_FindGlyphIndex(&font_->info, int(codepoint));
@@ -111,8 +112,8 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(uint32_t codepoint, float px) {
     g.advance = float(advance) * scale;
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     stbtt_GetGlyphBitmapBox(&font_->info, index, scale, scale, &x0, &y0, &x1, &y1);
-    const int w = x1 - x0, h = y1 - y0;
-    if (w <= 0 || h <= 0) return g;
+    const int inkW = x1 - x0, w = inkW + smear, h = y1 - y0;
+    if (inkW <= 0 || h <= 0) return g;
     if (shelfX_ + w + kPad > kSize) {
         shelfY_ += shelfH_ + kPad;
         shelfX_ = 0;
@@ -126,15 +127,25 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(uint32_t codepoint, float px) {
         return kNone;
     }
     const int ax = shelfX_, ay = shelfY_;
-    stbtt_MakeGlyphBitmap(&font_->info, &coverage_[std::size_t(ay) * kSize + std::size_t(ax)], w, h, kSize, scale,
-                          scale, index);
+    uint8_t* at = &coverage_[std::size_t(ay) * kSize + std::size_t(ax)];
+    stbtt_MakeGlyphBitmap(&font_->info, at, inkW, h, kSize, scale, scale, index);
+    if (smear > 0) {
+        // Over-blending the same colour twice: 1 - (1 - a)(1 - b), which does not care for order.
+        for (int y = 0; y < h; ++y) {
+            uint8_t* row = at + std::size_t(y) * kSize;
+            for (int x = w - 1; x >= 0; --x) {
+                const int a = x < inkW ? row[x] : 0, b = x >= smear ? row[x - smear] : 0;
+                row[x] = uint8_t(255 - (255 - a) * (255 - b) / 255);
+            }
+        }
+    }
     shelfX_ += w + kPad;
     shelfH_ = std::max(shelfH_, h);
     dirtyBegin_ = dirtyEnd_ > dirtyBegin_ ? std::min(dirtyBegin_, ay) : ay;
     dirtyEnd_ = std::max(dirtyEnd_, ay + h);
     g.x0 = float(x0);
     g.y0 = float(y0);
-    g.x1 = float(x1);
+    g.x1 = float(x1 + smear);
     g.y1 = float(y1);
     g.uv0 = {float(ax) / kSize, float(ay) / kSize};
     g.uv1 = {float(ax + w) / kSize, float(ay + h) / kSize};

@@ -30,8 +30,10 @@ public:
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
     bool ok() const { return ok_; }
-    // px is the line height (ascent to descent); sizes are rounded to whole pixels.
-    const Glyph& Get(uint32_t codepoint, float px);
+    // px is the line height (ascent to descent); sizes are rounded to whole pixels. smear > 0
+    // widens the glyph by that many pixels to the right (bold): exactly the glyph drawn twice that
+    // far apart in one colour, in one quad.
+    const Glyph& Get(uint32_t codepoint, float px, int smear = 0);
     float Ascent(float px) const;
     float Advance(uint32_t codepoint, float px) const;
     bool HasGlyph(uint32_t codepoint) const;
@@ -48,7 +50,9 @@ public:
 
 private:
     struct Font;
-    static uint64_t Key(uint32_t codepoint, int px) { return (uint64_t(codepoint) << 16) | uint64_t(px); }
+    static uint64_t Key(uint32_t codepoint, int px, int smear) {
+        return (uint64_t(codepoint) << 32) | (uint64_t(smear & 0xffff) << 16) | uint64_t(px & 0xffff);
+    }
     void Clear();
 
     std::unique_ptr<Font> font_;

@@ -91,13 +91,26 @@ bool UiBatch::Init(std::string& error) {
 
     glGenTextures(1, &atlasTex_);
     glBindTexture(GL_TEXTURE_2D, atlasTex_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, GlyphAtlas::kSize, GlyphAtlas::kSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 nullptr);
+    // Coverage only, read as white with that alpha: a quarter of an RGBA atlas in memory and
+    // uploads, with no conversion. WebGL has no swizzle; there luminance-alpha does the same
+    // at half the size.
+#if defined(__EMSCRIPTEN__)
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, GlyphAtlas::kSize, GlyphAtlas::kSize, 0, GL_LUMINANCE_ALPHA,
+                 GL_UNSIGNED_BYTE, nullptr);
+#else
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kSize, GlyphAtlas::kSize, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+#endif
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     UploadAtlasRows(0, GlyphAtlas::kSize);
+    upload_.clear();
+    upload_.shrink_to_fit();  // later uploads are a few rows
     int first = 0, end = 0;
     atlas_.TakeDirty(first, end);  // all of it just went up
     return true;
@@ -106,17 +119,22 @@ bool UiBatch::Init(std::string& error) {
 void UiBatch::UploadAtlasRows(int first, int end) {
     if (end <= first) return;
     const std::size_t texels = std::size_t(end - first) * GlyphAtlas::kSize;
-    upload_.resize(texels * 4);
     const uint8_t* a = &atlas_.coverage()[std::size_t(first) * GlyphAtlas::kSize];
-    for (std::size_t i = 0; i < texels; ++i) {
-        uint8_t* p = &upload_[i * 4];
-        p[0] = p[1] = p[2] = 255;
-        p[3] = a[i];
-    }
     glBindTexture(GL_TEXTURE_2D, atlasTex_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, GlyphAtlas::kSize, end - first, GL_RGBA, GL_UNSIGNED_BYTE,
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+#if defined(__EMSCRIPTEN__)
+    upload_.resize(texels * 2);
+    for (std::size_t i = 0; i < texels; ++i) {
+        upload_[i * 2] = 255;
+        upload_[i * 2 + 1] = a[i];
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, GlyphAtlas::kSize, end - first, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
                     upload_.data());
+#else
+    (void)texels;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, GlyphAtlas::kSize, end - first, GL_RED, GL_UNSIGNED_BYTE, a);
+#endif
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 void UiBatch::Shutdown() {
@@ -320,12 +338,12 @@ void UiBatch::Line(Vec2 a, Vec2 b, uint32_t col, float thickness) {
     FillConvex(path_, col);
 }
 
-void UiBatch::Text(float px, Vec2 pos, uint32_t col, const char* begin, const char* end) {
+void UiBatch::Text(float px, Vec2 pos, uint32_t col, const char* begin, const char* end, int bold) {
     UseTexture(0);
     const float baseline = std::round(pos.y + atlas_.Ascent(px));
     float x = pos.x;
     for (const char* p = begin; p < end;) {
-        const GlyphAtlas::Glyph& g = atlas_.Get(NextCodepoint(p, end), px);
+        const GlyphAtlas::Glyph& g = atlas_.Get(NextCodepoint(p, end), px, bold);
         if (g.visible) {
             const float gx = std::round(x);
             uint32_t a = Vertex({gx + g.x0, baseline + g.y0}, g.uv0, col);

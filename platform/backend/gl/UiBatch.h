@@ -59,8 +59,9 @@ public:
     // Texture coordinates that read plain white in the current texture when it is 0.
     Vec2 whiteUv() const { return atlas_.whiteUv(); }
 
-    // Text of one line at px pixels a line, its top-left at pos.
-    void Text(float px, Vec2 pos, uint32_t col, const char* begin, const char* end);
+    // Text of one line at px pixels a line, its top-left at pos; bold > 0 widens each glyph by
+    // that many pixels (see GlyphAtlas::Get).
+    void Text(float px, Vec2 pos, uint32_t col, const char* begin, const char* end, int bold = 0);
     float TextWidth(float px, const char* begin, const char* end) const;
     // Where a line starting at begin should break to fit width (after the last space that fits,
     // or before the first character that does not fit when no space does).

@@ -253,7 +253,7 @@ void UiDrawer::LayOut(const char* begin, const char* end, float px, float wrapWi
 }
 
 void UiDrawer::DrawLines(float px, const Rect& r, int alignH, int alignV, uint32_t col, float dx,
-                         float dy) {
+                         float dy, int bold) {
     const float total = px * float(lines_.size());
     float y = alignV == int(TextAlignV::Top)      ? r.y
               : alignV == int(TextAlignV::Middle) ? r.y + (r.height - total) * 0.5f
@@ -264,7 +264,7 @@ void UiDrawer::DrawLines(float px, const Rect& r, int alignH, int alignV, uint32
                                                       : r.x + r.width - line.width;
         // Whole pixels keep the glyphs sharp.
         if (line.end > line.begin)
-            batch_.Text(px, Vec2(std::round(x + dx), std::round(y + dy)), col, line.begin, line.end);
+            batch_.Text(px, Vec2(std::round(x + dx), std::round(y + dy)), col, line.begin, line.end, bold);
         y += px;
     }
 }
@@ -280,11 +280,10 @@ void UiDrawer::DrawText(const Text& t, const Rect& r, Color tint, float scale) {
     const bool light = Luminance(tint) > 0.55f;
     const uint32_t under = light ? Col(Color(0.2f, 0.08f, 0.12f, 0.35f), tint.a) : Col(Color(1, 1, 1, 0.45f), tint.a);
     const uint32_t col = Col(tint);
-    const float bold = t.bold ? std::max(1.0f, std::round(px * 0.045f)) : 0.0f;
-    DrawLines(px, r, h, v, under, light ? off * 0.5f : 0, off);
-    if (bold > 0) DrawLines(px, r, h, v, under, bold + (light ? off * 0.5f : 0), off);
-    DrawLines(px, r, h, v, col, 0, 0);
-    if (bold > 0) DrawLines(px, r, h, v, col, bold, 0);
+    // Bold is the glyph widened in the atlas: one quad a glyph rather than two.
+    const int bold = t.bold ? int(std::max(1.0f, std::round(px * 0.045f))) : 0;
+    DrawLines(px, r, h, v, under, light ? off * 0.5f : 0, off, bold);
+    DrawLines(px, r, h, v, col, 0, 0, bold);
 }
 
 void UiDrawer::DrawCutout(const CutoutOverlay& overlay, Color tint) {

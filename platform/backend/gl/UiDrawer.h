@@ -68,7 +68,7 @@ private:
     // Lines of UTF-8 text broken at newlines and, when wrapWidth > 0, between words.
     void LayOut(const char* begin, const char* end, float px, float wrapWidth);
     void DrawLines(float px, const Rect& rect, int alignH, int alignV, uint32_t col, float dx,
-                   float dy);
+                   float dy, int bold = 0);
     // The tint a selectable on this object or its parent gives the graphic.
     static Color StateTint(const GameObject& obj, const Graphic& g);
 

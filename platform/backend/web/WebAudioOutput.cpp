@@ -15,18 +15,18 @@ int WebAudioOutput::ClipFor(const AudioClipPtr& clip) {
     if (it != clips_.end() && !it->second.owner.expired()) return it->second.id;
     // A dead owner: the address now belongs to another clip.
     if (it != clips_.end()) wumple_audio_forget(it->second.id);
-    const int id = wumple_audio_clip(clip->samples.data(), int(clip->samples.size()), clip->sampleRate);
+    const int id = wumple_audio_clip(clip->samples().data(), int(clip->samples().size()), clip->sampleRate);
     clips_[clip.get()] = {clip, id};
     return id;
 }
 
 void WebAudioOutput::Play(uint64_t voice, const std::string&, const AudioClipPtr& clip, float volume, bool loop) {
-    if (!open_ || !clip || clip->samples.empty()) return;
+    if (!open_ || !clip || clip->samples().empty()) return;
     wumple_audio_play(double(voice), ClipFor(clip), volume, loop ? 1 : 0);
 }
 
 void WebAudioOutput::PlayOneShot(uint64_t, const std::string&, const AudioClipPtr& clip, float volume) {
-    if (!open_ || !clip || clip->samples.empty()) return;
+    if (!open_ || !clip || clip->samples().empty()) return;
     wumple_audio_play(-1, ClipFor(clip), volume, 0);
 }
 

@@ -12,11 +12,7 @@ namespace {
 using Kind = SoundRecord::Kind;
 
 AudioClipPtr MakeClip(const std::string& name, float seconds) {
-    auto c = std::make_shared<AudioClip>();
-    c->name = name;
-    c->sampleRate = 8;
-    c->samples.assign(std::size_t(seconds * 8), 0.0f);
-    return c;
+    return std::make_shared<AudioClip>(name, 8, std::vector<float>(std::size_t(seconds * 8), 0.0f));
 }
 
 struct AudioSourceTest : ::testing::Test {

@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <future>
 
+#include "platform/audio/ClipBaker.h"
 #include "platform/backend/desktop/MixerAudioOutput.h"
 #include "platform/runtime/Log.h"
 
@@ -12,18 +14,13 @@ namespace wumple::platform::testing {
 namespace {
 
 AudioClipPtr Tone(int rate, float seconds) {
-    auto c = std::make_shared<AudioClip>();
-    c->name = "tone";
-    c->sampleRate = rate;
-    c->samples.resize(std::size_t(float(rate) * seconds));
-    for (std::size_t i = 0; i < c->samples.size(); ++i) c->samples[i] = 0.5f * std::sin(float(i) * 0.06f);
-    return c;
+    std::vector<float> samples(std::size_t(float(rate) * seconds));
+    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = 0.5f * std::sin(float(i) * 0.06f);
+    return std::make_shared<AudioClip>("tone", rate, std::move(samples));
 }
 
 TEST(MixerConvert, ResamplesClampsAndFillsChannels) {
-    AudioClip clip;
-    clip.sampleRate = 22050;
-    clip.samples = {0.0f, 1.0f, 2.0f, -2.0f, NAN};
+    AudioClip clip("steps", 22050, std::vector<float>{0.0f, 1.0f, 2.0f, -2.0f, NAN});
     std::vector<int16_t> out;
     MixerAudioOutput::Convert(clip, 44100, 1, out);
     ASSERT_EQ(out.size(), 10u);
@@ -40,9 +37,8 @@ TEST(MixerConvert, ResamplesClampsAndFillsChannels) {
     for (std::size_t i = 0; i < out.size(); i += 2) EXPECT_EQ(out[i], out[i + 1]);
     EXPECT_EQ(out[2], 32767);
 
-    clip.sampleRate = 48000;
-    clip.samples.assign(4800, 0.25f);
-    MixerAudioOutput::Convert(clip, 44100, 2, out);
+    const AudioClip flat("flat", 48000, std::vector<float>(4800, 0.25f));
+    MixerAudioOutput::Convert(flat, 44100, 2, out);
     EXPECT_EQ(out.size(), 2u * 4410u);
 }
 
@@ -71,6 +67,39 @@ TEST(MixerAudio, VoicesPlayLoopStopAndGrowChannels) {
     EXPECT_TRUE(audio.IsVoicePlaying(26));
     audio.Close();
     EXPECT_FALSE(audio.IsVoicePlaying(26));
+}
+
+// A clip not made yet never stalls the frame that plays it: the voice waits, its clip is hurried
+// through the baker, and it starts at the first Update after the clip is ready. A voice stopped
+// while it waits stays silent.
+TEST(MixerAudio, AVoiceWaitsForItsClipWithoutStallingTheFrame) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ClipBaker baker(1);
+    MixerAudioOutput audio;
+    ASSERT_TRUE(audio.Open());
+    audio.SetBaker(&baker);
+    std::promise<void> go;
+    std::shared_future<void> gate = go.get_future().share();
+    auto slow = [gate] {
+        gate.wait();
+        return std::vector<float>(4410, 0.2f);
+    };
+    auto music = std::make_shared<AudioClip>("music", 44100, slow);
+    auto door = std::make_shared<AudioClip>("door", 44100, slow);
+    audio.Play(1, "Radio", music, 1.0f, true);
+    audio.Play(2, "Door", door, 1.0f, false);
+    audio.Stop(2);
+    EXPECT_TRUE(audio.IsVoicePlaying(1));
+    EXPECT_FALSE(audio.IsVoicePlaying(2));
+    audio.Update();
+    EXPECT_EQ(audio.waitingCount(), 1u);
+    go.set_value();
+    baker.WaitIdle();
+    audio.Update();
+    EXPECT_EQ(audio.waitingCount(), 0u);
+    EXPECT_TRUE(audio.IsVoicePlaying(1));
+    EXPECT_FALSE(audio.IsVoicePlaying(2));
+    audio.Close();
 }
 
 TEST(MixerAudio, WithoutADeviceItRunsSilentlyAndSaysSoOnce) {

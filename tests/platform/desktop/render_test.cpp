@@ -80,6 +80,26 @@ TEST_F(DesktopTest, ResizeKeepsTheAspect) {
     EXPECT_NEAR((x0 + x1) / 2, 320, 2);
 }
 
+// At a lower scale the 3D pass is drawn smaller and stretched over the window: the same picture
+// in the same place, only softer.
+TEST_F(DesktopTest, AScaledSceneFillsTheWindowInTheSamePlace) {
+    Build([](Scene& s) {
+        AddCameraAndLight(s);
+        AddBox(s, "Box", {0, 0, 0}, {1.5f, 1.5f, 1.5f}, Color(1, 0, 0), Shading::Unlit);
+    });
+    fe.resolution().Fix(1.0f);
+    Image full = Shoot("scale_full");
+    fe.resolution().Fix(0.5f);
+    Image half = Shoot("scale_half");
+    EXPECT_EQ(fe.renderer().sceneWidth(), (full.width + 1) / 2);
+    EXPECT_EQ(fe.renderer().sceneHeight(), (full.height + 1) / 2);
+    ASSERT_EQ(half.width, full.width);
+    int a[4], b[4];
+    ASSERT_TRUE(full.RedBounds(a[0], a[1], a[2], a[3]));
+    ASSERT_TRUE(half.RedBounds(b[0], b[1], b[2], b[3]));
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(a[i], b[i], 3) << i;
+}
+
 TEST_F(DesktopTest, ScreenshotErrors) {
     std::string error;
     EXPECT_FALSE(fe.SaveScreenshot(::testing::TempDir() + "none.png", error));

@@ -601,6 +601,31 @@ TEST_F(SqlitePrefsTest, UnopenableSaveDirectoryKeepsValuesUntilItWorks) {
     EXPECT_EQ(reopened.GetInt("coins"), 9);
 }
 
+// A flush only appends to the log; past the mark the log is folded into the file by the
+// checkpointer's own connection, and what is read back is the last flush, whole.
+TEST_F(SqlitePrefsTest, TheLogIsFoldedInOffTheGameThread) {
+    const std::string filler(200, 'x');
+    int gen = 0;
+    {
+        SqlitePrefsStore s = Open();
+        s.SetInt("gen", 0);
+        ASSERT_TRUE(s.Save());
+        ASSERT_NE(s.checkpointer(), nullptr);
+        EXPECT_EQ(s.checkpointer()->completed(), 0);
+        while (++gen < 400) {
+            for (int i = 0; i < 300; ++i) s.SetString("k" + std::to_string(i), filler + std::to_string(gen));
+            s.SetInt("gen", gen);
+            ASSERT_TRUE(s.Save());
+        }
+        s.checkpointer()->WaitIdle();
+        EXPECT_GE(s.checkpointer()->completed(), 1);
+    }
+    SqlitePrefsStore s = Open();
+    EXPECT_EQ(s.GetInt("gen"), gen - 1);
+    EXPECT_EQ(s.GetString("k299"), filler + std::to_string(gen - 1));
+    EXPECT_TRUE(capture.lines.empty());
+}
+
 TEST_F(SqlitePrefsTest, KilledMidFlushLeavesOneWholeGeneration) {
     constexpr int kKeys = 300;
     auto key = [](int i) { return "k" + std::to_string(1000 + i); };

@@ -1,0 +1,57 @@
+#include "platform/render/DynamicResolution.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace wumple::platform {
+
+void DynamicResolution::Fix(float scale) {
+    fixed_ = scale > 0;
+    scale_ = fixed_ ? scale : kMax;
+    smooth_ = 0;
+    wait_ = roomy_ = blocked_ = 0;
+    trial_ = false;
+}
+
+float DynamicResolution::Update(double drawMs, double budgetMs) {
+    if (fixed_ || !std::isfinite(drawMs) || budgetMs <= 0) return scale_;
+    smooth_ = smooth_ > 0 ? smooth_ + (drawMs - smooth_) * 0.15 : drawMs;
+    if (blocked_ > 0) --blocked_;
+    if (wait_ > 0) {
+        --wait_;
+        return scale_;
+    }
+    if (trial_) {
+        trial_ = false;
+        if (smooth_ > beforeMs_ * 0.95) {
+            scale_ = previous_;
+            smooth_ = 0;
+            wait_ = kSettleFrames;
+            blocked_ = kBlockFrames;
+            roomy_ = 0;
+            return scale_;
+        }
+    }
+    // Past nine tenths of the budget the next hiccup drops a frame.
+    if (smooth_ > budgetMs * 0.9 && scale_ > kMin && blocked_ == 0) {
+        trial_ = true;
+        previous_ = scale_;
+        beforeMs_ = smooth_;
+        scale_ = std::max(kMin, std::round((scale_ - kStep) * 10.0f) / 10.0f);
+        smooth_ = 0;
+        wait_ = kSettleFrames;
+        roomy_ = 0;
+        return scale_;
+    }
+    // Room enough that the step up (about a fifth more pixels) still fits.
+    roomy_ = smooth_ < budgetMs * 0.55 ? roomy_ + 1 : 0;
+    if (roomy_ >= kRaiseFrames && scale_ < kMax) {
+        scale_ = std::min(kMax, std::round((scale_ + kStep) * 10.0f) / 10.0f);
+        smooth_ = 0;
+        wait_ = kSettleFrames;
+        roomy_ = 0;
+    }
+    return scale_;
+}
+
+}  // namespace wumple::platform

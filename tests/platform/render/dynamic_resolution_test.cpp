@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "platform/render/DynamicResolution.h"
+
+namespace wumple::platform {
+namespace {
+
+// Runs frames of a cost that follows the scale as a software renderer's does (a fixed part and
+// a part per pixel) and returns where the scale settles.
+float Settle(DynamicResolution& r, double fixedMs, double fullPixelsMs, double budgetMs, int frames = 600) {
+    for (int i = 0; i < frames; ++i) {
+        const double s = r.scale();
+        r.Update(fixedMs + fullPixelsMs * s * s, budgetMs);
+    }
+    return r.scale();
+}
+
+TEST(DynamicResolution, FollowsWhatFramesCostWithinItsBounds) {
+    struct Case {
+        const char* what;
+        double fixedMs, pixelsMs;
+        float settles;
+    } cases[] = {
+        {"cheap frames stay sharp", 2, 6, 1.0f},
+        {"a frame past its budget steps down until it fits", 4, 16, 0.8f},
+        {"however slow, never below the floor", 20, 40, DynamicResolution::kMin},
+    };
+    for (const Case& c : cases) {
+        DynamicResolution r;
+        EXPECT_FLOAT_EQ(Settle(r, c.fixedMs, c.pixelsMs, 1000.0 / 60.0), c.settles) << c.what;
+    }
+}
+
+TEST(DynamicResolution, ComesBackUpWhenThereIsRoomAndNotAfterOneSlowFrame) {
+    DynamicResolution r;
+    Settle(r, 20, 40, 1000.0 / 60.0);
+    ASSERT_FLOAT_EQ(r.scale(), DynamicResolution::kMin);
+    EXPECT_FLOAT_EQ(Settle(r, 1, 4, 1000.0 / 60.0), 1.0f);
+
+    // One long frame among quick ones is a hiccup, not a trend.
+    for (int i = 0; i < 200; ++i) r.Update(i == 100 ? 40.0 : 5.0, 1000.0 / 60.0);
+    EXPECT_FLOAT_EQ(r.scale(), 1.0f);
+}
+
+// Where the stretch back up costs more than the pixels saved, a smaller scale only blurs: the
+// step is undone and the picture stays sharp.
+TEST(DynamicResolution, AStepThatDoesNotPayIsUndone) {
+    DynamicResolution r;
+    for (int i = 0; i < 2000; ++i) r.Update(r.scale() < 1.0f ? 24.0 : 20.0, 1000.0 / 60.0);
+    EXPECT_FLOAT_EQ(r.scale(), 1.0f);
+}
+
+TEST(DynamicResolution, AFixedScaleStaysWhateverFramesCost) {
+    DynamicResolution r;
+    r.Fix(0.75f);
+    EXPECT_TRUE(r.fixed());
+    EXPECT_FLOAT_EQ(Settle(r, 30, 30, 1000.0 / 60.0), 0.75f);
+    r.Fix(0);
+    EXPECT_FALSE(r.fixed());
+    EXPECT_FLOAT_EQ(r.scale(), 1.0f);
+}
+
+}  // namespace
+}  // namespace wumple::platform
