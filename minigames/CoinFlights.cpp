@@ -9,8 +9,8 @@
 
 namespace wumple {
 
-void CoinFlights::Launch() {
-    if (!coinTemplate || !coinParentObj) return;
+UiCoinFlight* CoinFlights::Launch() {
+    if (!coinTemplate || !coinParentObj) return nullptr;
     platform::Vec2 from{};
     if (coinPoint && toCanvas && !toCanvas(coinPoint->transform().position(), from)) from = {};
     platform::GameObject* coin = coinParentObj->scene()->Instantiate(*coinTemplate, coinParentObj);
@@ -21,6 +21,7 @@ void CoinFlights::Launch() {
     flight->to = scoreCoinPosition;
     flight->t = 0;
     if (auto* rt = coin->GetComponent<platform::RectTransform>()) rt->anchoredPosition = from;
+    return flight;
 }
 
 platform::Sequence CoinFlights::Run(int count) {
@@ -29,6 +30,10 @@ platform::Sequence CoinFlights::Run(int count) {
         co_await platform::Wait(0.05f);
     }
     co_await platform::Wait(0.5f);
+    co_await Ring();
+}
+
+platform::Sequence CoinFlights::Ring() {
     if (ring) ring();
     if (scoreCoinAnimator) scoreCoinAnimator->SetBool("Coins_Anim", true);
     co_await platform::Wait(0.5f);

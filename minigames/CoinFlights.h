@@ -15,6 +15,8 @@ class Reflector;
 
 namespace wumple {
 
+class UiCoinFlight;
+
 struct CoinFlights {
     platform::GameObject* coinPoint = nullptr;     // where the coins leave from (a point of the pet)
     platform::GameObject* coinTemplate = nullptr;  // a coin icon carrying a UiCoinFlight
@@ -29,8 +31,10 @@ struct CoinFlights {
 
     // `count` flights, then the ring and the bump.
     platform::Sequence Run(int count);
-    // One coin on its way.
-    void Launch();
+    // The ring and the score coin's bump, once the coins are there.
+    platform::Sequence Ring();
+    // One coin on its way; null without a template or a layer.
+    UiCoinFlight* Launch();
 
     void Reflect(platform::Reflector& r);
 };

@@ -1,5 +1,7 @@
 #include "minigames/UiCoinFlight.h"
 
+#include <utility>
+
 #include "platform/runtime/Services.h"
 #include "platform/runtime/Time.h"
 #include "platform/scene/GameObject.h"
@@ -12,7 +14,9 @@ void UiCoinFlight::Update() {
     t += static_cast<float>(services().time->deltaTime) * kSpeed;
     if (auto* rt = gameObject()->GetComponent<platform::RectTransform>())
         rt->anchoredPosition = from + (to - from) * std::min(t, 1.0f);
-    if (t >= 1) scene().Destroy(gameObject());
+    if (t < 1) return;
+    if (arrived) std::exchange(arrived, nullptr)();
+    scene().Destroy(gameObject());
 }
 
 void UiCoinFlight::Reflect(platform::Reflector& r) {

@@ -24,6 +24,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/scene/Scene.h"
 #include "scenes/AngryPigGiftsParts.h"
+#include "scenes/MiniGameParts.h"
 #include "scenes/SceneRegistry.h"
 
 namespace wumple::apg_scene {
@@ -31,6 +32,7 @@ namespace wumple::apg_scene {
 using namespace platform;
 using main_scene::Shape;
 using content::ModelBuilder;
+using minigame_scene::Puff;
 
 namespace {
 
@@ -46,22 +48,6 @@ void Sky(Scene& s) {
     GameObject* sun = s.CreateObject("Directional Light");
     sun->transform().localRotation = Quat::Euler(38, 200, 0);
     sun->AddComponent<Light>()->color = Color::Hex(0xfff4e2);
-}
-
-ParticleEffect* Puff(Scene& s, GameObject* parent, const std::string& name, Color color, float burst) {
-    GameObject* o = s.CreateObject(name, parent);
-    auto* fx = o->AddComponent<ParticleEffect>();
-    fx->startColor = color;
-    fx->endColor = Color(color.r, color.g, color.b, 0);
-    fx->loop = false;
-    fx->rate = 0;
-    fx->burst = burst;
-    fx->lifetime = 0.7f;
-    fx->speed = 1.4f;
-    fx->spreadDegrees = 70;
-    fx->size = 0.12f;
-    fx->gravity = {0, -2, 0};
-    return fx;
 }
 
 void Meadow(Scene& s, Kit& kit, Parts& p) {

@@ -17,22 +17,13 @@ namespace wumple::apg_scene {
 
 using namespace platform;
 using namespace minigame_scene;
-using main_scene::kInk;
 
 namespace {
-
-constexpr Color kGreen = Color::Hex(0x6cc46a);
-constexpr Color kPink = Color::Hex(0xff7fa6);
-constexpr Color kBlue = Color::Hex(0x6aa8e8);
-
-Text* Big(Scene& s, GameObject* panel, const std::string& name, Vec2 pos) {
-    return Label(s, name, panel->Find("Card"), {0.5f, 0.5f}, pos, {300, 80}, "0", 64, kInk);
-}
 
 void Panels(Scene& s, Kit& kit, GameObject* canvas, Parts& p) {
     APG_FinishGame* f = p.finish;
     GameObject* win = CoverPanel(s, kit, canvas, "YouWin", "Time's up!", "Coins caught:", kGreen);
-    p.score->scoreTextWin = Big(s, win, "ScoreTextWin", {0, -40});
+    p.score->scoreTextWin = PanelScore(s, win);
     PanelButton(s, kit, win, "Claim", "Claim", -1, kGreen, [f] { f->ClaimCoins(); });
     PanelButton(s, kit, win, "PlayAgain", "Play again", 1, kBlue, [f] { f->PlayAgain(); });
     f->YouWin = win;

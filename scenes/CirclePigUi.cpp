@@ -16,14 +16,8 @@ namespace wumple::cp_scene {
 
 using namespace platform;
 using namespace minigame_scene;
-using main_scene::kInk;
-using main_scene::UiText;
 
 namespace {
-
-constexpr Color kGreen = Color::Hex(0x6cc46a);
-constexpr Color kPink = Color::Hex(0xff7fa6);
-constexpr Color kBlue = Color::Hex(0x6aa8e8);
 
 void TapArea(Scene& s, Kit& kit, GameObject* canvas, Parts& p) {
     // Under every other control of the canvas, over the drag area.
@@ -39,12 +33,7 @@ void TapArea(Scene& s, Kit& kit, GameObject* canvas, Parts& p) {
 void Panels(Scene& s, Kit& kit, GameObject* canvas, Parts& p) {
     CP_FinishGame* f = p.finish;
     GameObject* win = CoverPanel(s, kit, canvas, "YouWin", "All donuts eaten!", "Coins won:", kGreen);
-    Text* total = UiText(s, "ScoreTextWin", win->Find("Card"), {0.5f, 0.5f}, {0, -42}, {300, 80}, "0", 64);
-    total->alignH = TextAlignH::Center;
-    total->alignV = TextAlignV::Middle;
-    total->color = kInk;
-    total->bold = true;
-    p.score->scoreTextWin = total;
+    p.score->scoreTextWin = PanelScore(s, win);
     PanelButton(s, kit, win, "Claim", "Claim", -1, kGreen, [f] { f->ClaimCoinsWin(); });
     // A replay keeps what was won: saved first, carried into the next round.
     PanelButton(s, kit, win, "PlayAgain", "Play again", 1, kBlue, [f] {

@@ -115,8 +115,9 @@ std::optional<MainTuning> ReadMainTuning(const toml::table& root, const std::str
     Reader rd{source, error};
     MainTuning t;
     // [creature] belongs to the creature mode (scenes/CreatureTuning.cpp).
-    if (!rd.OnlyKnown(root, "", {"needs", "age", "amounts", "toilet", "touch", "hospital", "bedroom", "rewards", "missions", "tutorial", "toys", "giftFoods", "pig8", "creature",
-                                   "reminders", "story", "minigames", "apg", "cp"}))
+    if (!rd.OnlyKnown(root, "", {"needs", "age", "amounts", "toilet", "touch", "hospital", "bedroom", "rewards",
+                                 "missions", "tutorial", "toys", "giftFoods", "pig8", "creature", "reminders", "story",
+                                 "minigames", "apg", "cp", "hp"}))
         return std::nullopt;
 
     const toml::table* needs = rd.Section(root, "needs");

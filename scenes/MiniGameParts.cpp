@@ -6,6 +6,7 @@
 #include "minigames/MiniGamePanel.h"
 #include "minigames/UiCoinFlight.h"
 #include "platform/anim/Animator.h"
+#include "platform/render/ParticleEffect.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -40,9 +41,27 @@ Text* Label(Scene& s, const std::string& name, GameObject* parent, Vec2 anchor, 
     return t;
 }
 
+ParticleEffect* Puff(Scene& s, GameObject* parent, const std::string& name, Color color, float burst) {
+    GameObject* o = s.CreateObject(name, parent);
+    auto* fx = o->AddComponent<ParticleEffect>();
+    fx->startColor = color;
+    fx->endColor = Color(color.r, color.g, color.b, 0);
+    fx->loop = false;
+    fx->rate = 0;
+    fx->burst = burst;
+    fx->lifetime = 0.7f;
+    fx->duration = 0.7f;
+    fx->speed = 1.4f;
+    fx->spreadDegrees = 70;
+    fx->size = 0.12f;
+    fx->gravity = {0, -2, 0};
+    return fx;
+}
+
 GameObject* GameCanvas(Scene& s, Component* mover) {
     GameObject* canvas = s.CreateObject("Canvas");
     canvas->AddComponent<Canvas>();
+    if (!mover) return canvas;
     // Behind everything else on the canvas: see-through, but it catches the drags.
     GameObject* area = UiImage(s, "DragArea", canvas, {0.5f, 0.5f}, {0, 0}, {1280, 720}, Color(1, 1, 1, 0));
     area->GetComponent<RectTransform>()->Stretch();
@@ -132,6 +151,11 @@ GameObject* CoverPanel(Scene& s, Kit& kit, GameObject* canvas, const std::string
     Label(s, "Message", card, {0.5f, 1}, {0, -122}, {640, 90}, message, 30, kInk, TextAlignH::Center, false);
     panel->SetActive(false);
     return panel;
+}
+
+Text* PanelScore(Scene& s, GameObject* panel) {
+    GameObject* card = panel->Find("Card");
+    return Label(s, "ScoreTextWin", card ? card : panel, {0.5f, 0.5f}, {0, -42}, {300, 80}, "0", 64, kInk);
 }
 
 Button* PanelButton(Scene& s, Kit& kit, GameObject* panel, const std::string& name, const std::string& caption,

@@ -18,11 +18,17 @@ class MiniGameDragArea;
 namespace wumple::platform {
 class Animator;
 class Component;
+class ParticleEffect;
 }  // namespace wumple::platform
 
 namespace wumple::minigame_scene {
 
 using main_scene::Kit;
+
+// The panels' colours: go on, careful, and the other choice.
+inline constexpr platform::Color kGreen = platform::Color::Hex(0x6cc46a);
+inline constexpr platform::Color kPink = platform::Color::Hex(0xff7fa6);
+inline constexpr platform::Color kBlue = platform::Color::Hex(0x6aa8e8);
 
 // A one-line text, centred up and down, bold unless told otherwise.
 platform::Text* Label(platform::Scene& s, const std::string& name, platform::GameObject* parent, platform::Vec2 anchor,
@@ -30,7 +36,13 @@ platform::Text* Label(platform::Scene& s, const std::string& name, platform::Gam
                       platform::Color color, platform::TextAlignH align = platform::TextAlignH::Center,
                       bool bold = true);
 
-// The game's canvas; a drag anywhere on it that no panel takes goes to `mover`.
+// A one-shot puff of `burst` particles that fade from `color`, falling a little: dust, sparks,
+// feathers. Plays on Play only.
+platform::ParticleEffect* Puff(platform::Scene& s, platform::GameObject* parent, const std::string& name,
+                               platform::Color color, float burst);
+
+// The game's canvas; a drag anywhere on it that no panel takes goes to `mover`. Without a mover
+// the canvas leaves the screen open, so presses reach the 3D objects under it.
 platform::GameObject* GameCanvas(platform::Scene& s, platform::Component* mover);
 
 // The seconds left, "N sec", in a pill with a clock at the top of the screen.
@@ -59,6 +71,8 @@ platform::Button* PauseButton(platform::Scene& s, Kit& kit, platform::GameObject
 // `title` and `message`; starts hidden. Buttons go on the returned panel's card, "Card".
 platform::GameObject* CoverPanel(platform::Scene& s, Kit& kit, platform::GameObject* canvas, const std::string& name,
                                  const std::string& title, const std::string& message, platform::Color accent);
+// The points in big figures on a panel's card, under its message.
+platform::Text* PanelScore(platform::Scene& s, platform::GameObject* panel);
 // A glossy pill on a panel's card: `slot` -1, 0 or 1 places it left, centre or right.
 platform::Button* PanelButton(platform::Scene& s, Kit& kit, platform::GameObject* panel, const std::string& name,
                               const std::string& caption, float slot, platform::Color color,

@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "platform/data/DataFile.h"
+#include "scenes/HamsterPigTuning.h"
 #include "scenes/MainTuning.h"
 #include "scenes/TuningReader.h"
 
@@ -97,6 +98,7 @@ std::optional<MiniGameTuning> ReadMiniGameTuning(const toml::table& root, const 
         return std::nullopt;
     if (!ReadApg(rd, root, t.apg)) return std::nullopt;
     if (!ReadCirclePigTuning(rd, root, t.cp)) return std::nullopt;
+    if (!ReadHamsterPigTuning(rd, root, t.hp)) return std::nullopt;
     return t;
 }
 

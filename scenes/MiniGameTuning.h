@@ -3,8 +3,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <toml++/toml.h>
 
@@ -36,6 +38,23 @@ struct MiniGameTuning {
 
     // [cp]: the jumping game.
     CirclePigTuning cp;
+
+    // [hp]: the pop-up tapping game.
+    struct Hp {
+        float gameTime = 0;
+        int countInstPlayers = 0, countBombs = 0, holes = 0;
+        float min_time_change_pos = 0, max_time_change_pos = 0, min_time_new_pos = 0, max_time_new_pos = 0;
+        float time_puzuri = 0;
+        float speedZelud = 0;
+        int clickScoreAdd = 0, healthCount = 0;
+        // the clock: the longest wait before one appears, its wait before it sets off, its speed
+        // along the path, and the path's wave
+        float maxDelayTime = 0, clockStartDelay = 0, clockSpeed = 0, freq = 0, waveScale = 0;
+        // the ducks
+        float time_inst_duck = 0, destroy_time = 0, startRepeatDelay = 0, speed_move = 0;
+        // the looks drawn for the pigs and the bombs (0xRRGGBB)
+        std::vector<std::uint32_t> pigLooks, bombLooks;
+    } hp;
 };
 
 // Checks every value; nullopt with error = "FILE:LINE: what is wrong".

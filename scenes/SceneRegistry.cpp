@@ -8,6 +8,7 @@
 #include "scenes/CreatureScene.h"
 #include "scenes/DemoScene.h"
 #include "scenes/EndGameScene.h"
+#include "scenes/HamsterPigScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/StoreBuilder.h"
 
@@ -48,6 +49,7 @@ void RegisterScenes(platform::SceneManager& scenes, const GameConfig& config) {
     scenes.Register("AngryPigGifts", [config](platform::Scene& scene) { apg_scene::BuildAngryPigGiftsScene(scene, config); });
     scenes.Register(kEndGameScene, [config](platform::Scene& scene) { BuildEndGameScene(scene, config); });
     scenes.Register("CirclePig", [config](platform::Scene& scene) { cp_scene::BuildCirclePigScene(scene, config); });
+    scenes.Register("HamsterPig", [config](platform::Scene& scene) { hp_scene::BuildHamsterPigScene(scene, config); });
     scenes.Register(kCreatureScene, [config](platform::Scene& scene) { BuildCreatureScene(scene, config); });
 }
 

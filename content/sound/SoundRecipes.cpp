@@ -840,6 +840,7 @@ const std::vector<SoundRecipe>& SoundRecipes() {
         std::vector<SoundRecipe> all = HouseRecipes();
         for (const SoundRecipe& r : CreatureSoundRecipes()) all.push_back(r);
         for (const SoundRecipe& r : CirclePigSoundRecipes()) all.push_back(r);
+        for (const SoundRecipe& r : HamsterPigSoundRecipes()) all.push_back(r);
         return all;
     }();
     return recipes;

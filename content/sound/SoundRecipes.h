@@ -23,6 +23,8 @@ const std::vector<SoundRecipe>& SoundRecipes();
 const std::vector<SoundRecipe>& CreatureSoundRecipes();
 // The jumping game's.
 const std::vector<SoundRecipe>& CirclePigSoundRecipes();
+// The pop-up tapping game's own.
+const std::vector<SoundRecipe>& HamsterPigSoundRecipes();
 // The fallback for unknown names.
 void RenderBlip(Synth& s);
 

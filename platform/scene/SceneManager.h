@@ -31,6 +31,8 @@ public:
     ~SceneManager();
 
     void Register(const std::string& name, SceneBuilder builder);
+    // Forgets a builder: a build without that scene.
+    void Unregister(const std::string& name) { builders_.erase(name); }
     bool Has(const std::string& name) const { return builders_.count(name) != 0; }
     std::vector<std::string> Names() const;
 

@@ -63,7 +63,11 @@ TEST(MiniGameLauncher, ALaunchSavesInOrderFlushesOnceAndThenLoads) {
 
 TEST(MiniGameLauncher, AGameNotInTheBuildIsGreyAndLaunchesNothing) {
     LaunchGame g;
-    StartReady(g);
+    g.SaveStage(4);
+    g.Start();
+    g.engine->scenes().Unregister("HamsterPig");  // a build without the tapping game
+    if (!g.engine->scenes().Has("AngryPigGifts")) g.engine->scenes().Register("AngryPigGifts", [](Scene&) {});
+    g.Frames(3);
     Dropdown& dd = g.launcher();
     EXPECT_FALSE(dd.IsOptionEnabled(kHamsterPig));
     EXPECT_TRUE(dd.IsOptionEnabled(kAngryPigGifts));

@@ -334,16 +334,17 @@ TEST(MissionCatalogue, TheShippedMissionsReadAndEachMistakeIsNamedByItsLine) {
     ASSERT_TRUE(shipped) << error;
     auto read = ReadMissionCatalogue(*shipped, kShippedMissionsName, store, error);
     ASSERT_TRUE(read) << error;
-    int giftCatching = 0, jumpingGame = 0;
+    int giftCatching = 0, jumpingGame = 0, tappingGameWins = 0;
     for (const MissionData& m : read->missions) {
         for (G g : {G::Hp, G::Apg, G::Cp}) EXPECT_LE(m.targets[std::size_t(g)], 3) << "a few wins of a mini-game at most";
-        EXPECT_EQ(m.targets[std::size_t(G::Hp)], 0) << "the tapping game is not in the game yet";
         giftCatching += m.targets[std::size_t(G::Apg)] > 0;
         jumpingGame += m.targets[std::size_t(G::Cp)] > 0;
+        tappingGameWins += m.targets[std::size_t(G::Hp)];
         EXPECT_GT(m.rewardCoins, 0);
     }
     EXPECT_GE(giftCatching, 1) << "some mission asks for a win of the gift-catching game";
     EXPECT_GE(jumpingGame, 1) << "some mission asks for a win of the jumping game";
+    EXPECT_GT(tappingGameWins, 0) << "the tapping game is there to be won";
     std::string all;
     for (int k = 0; k < 23; ++k) all += "[[missions]]\nrewardCoins = 5\n";
     struct Case {

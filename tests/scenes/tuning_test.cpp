@@ -206,6 +206,29 @@ TEST(Tuning, ABrokenMiniGameValueNamesItsLine) {
     EXPECT_EQ(quick.minigames->apg.gameTime, 20) << "a quick game lasts 20 s";
 }
 
+// The tapping game's table: a field too small for its pigs and bombs, a still acorn, a tap worth
+// nothing or a game with no looks would break the game, so each stops it at start.
+TEST(Tuning, ABrokenTappingGameValueNamesItsLine) {
+    ExpectEachRefused(
+        {
+            {"holes = 8 ", "holes = 6 ",
+             "hp.holes must be more than the pigs and bombs together (6), so a free hole is always there, got 6",
+             "holes = 6"},
+            {"speedZelud = 1.4", "speedZelud = 0", "hp.speedZelud must be above 0", "speedZelud ="},
+            {"clickScoreAdd = 2", "clickScoreAdd = 0", "hp.clickScoreAdd must be from 1 to 100, got 0", "clickScoreAdd ="},
+            {"clockSpeed = 0.12", "clockSpeed = 0", "hp.clockSpeed must be above 0", "clockSpeed ="},
+            {"speed_move = 1.1", "speed_move = 0", "hp.speed_move must be above 0", "speed_move ="},
+            {"min_time_new_pos = 0.6", "min_time_new_pos = 0", "hp.min_time_new_pos must be above 0", "min_time_new_pos ="},
+            {"max_time_new_pos = 1.8", "max_time_new_pos = 0.5",
+             "hp.max_time_new_pos must be at least hp.min_time_new_pos", "max_time_new_pos ="},
+            {"pigLooks = [\"#f8b4c4\", \"#f9c9a8\", \"#f2a0b8\", \"#e8c8d8\"]", "pigLooks = []",
+             "hp.pigLooks must be a list of one or more colours", "pigLooks ="},
+            {"bombLooks = [\"#3a3442\"", "bombLooks = [\"dark\"", "hp.bombLooks holds something that is not a colour",
+             "bombLooks ="},
+        },
+        [](const toml::table& t, std::string& error) { return ReadMiniGameTuning(t, "bad.toml", error).has_value(); });
+}
+
 template <class Read>
 void ExpectEachRefused(const std::vector<BrokenCase>& cases, Read read) {
     const std::string good(ShippedTuningText());
