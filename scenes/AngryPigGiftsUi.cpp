@@ -34,11 +34,8 @@ void Panels(Scene& s, Kit& kit, GameObject* canvas, Parts& p) {
     PanelButton(s, kit, lose, "Home", "Home", 1, kBlue, [f] { f->Exit(); });
     f->YouLoseObj = lose;
 
-    GameObject* leave = CoverPanel(s, kit, canvas, "ReturnGameObj", "Leave the game?",
-                                   "Coins are paid only when the time is up:\nleaving now pays nothing.", kBlue);
-    PanelButton(s, kit, leave, "Leave", "Leave", -1, kPink, [f] { f->Exit(); });
-    PanelButton(s, kit, leave, "KeepPlaying", "Keep playing", 1, kGreen, [f] { f->ReturnGame(); });
-    f->ReturnGameObj = leave;
+    f->ReturnGameObj = LeavePanel(s, kit, canvas, "Coins are paid only when the time is up:\nleaving now pays nothing.", [f] { f->Exit(); },
+                                  [f] { f->ReturnGame(); });
 }
 
 }  // namespace

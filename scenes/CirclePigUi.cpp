@@ -47,11 +47,8 @@ void Panels(Scene& s, Kit& kit, GameObject* canvas, Parts& p) {
     main_scene::UiButton(close, [f] { f->ClaimExit(); });
     f->YouWin = win;
 
-    GameObject* leave = CoverPanel(s, kit, canvas, "ReturnGameObj", "Leave the game?",
-                                   "The coins are paid when every donut is eaten:\nleaving now pays nothing.", kBlue);
-    PanelButton(s, kit, leave, "Leave", "Leave", -1, kPink, [f] { f->Exit(); });
-    PanelButton(s, kit, leave, "KeepPlaying", "Keep playing", 1, kGreen, [f] { f->ReturnGame(); });
-    f->ReturnGameObj = leave;
+    f->ReturnGameObj = LeavePanel(s, kit, canvas, "The coins are paid when every donut is eaten:\nleaving now pays nothing.", [f] { f->Exit(); },
+                                  [f] { f->ReturnGame(); });
 }
 
 }  // namespace

@@ -167,4 +167,12 @@ Button* PanelButton(Scene& s, Kit& kit, GameObject* panel, const std::string& na
     return UiButton(o, std::move(onPress));
 }
 
+GameObject* LeavePanel(Scene& s, Kit& kit, GameObject* canvas, const std::string& message,
+                       std::function<void()> leave, std::function<void()> keepPlaying) {
+    GameObject* panel = CoverPanel(s, kit, canvas, "ReturnGameObj", "Leave the game?", message, kBlue);
+    PanelButton(s, kit, panel, "Leave", "Leave", -1, kPink, std::move(leave));
+    PanelButton(s, kit, panel, "KeepPlaying", "Keep playing", 1, kGreen, std::move(keepPlaying));
+    return panel;
+}
+
 }  // namespace wumple::minigame_scene

@@ -77,5 +77,9 @@ platform::Text* PanelScore(platform::Scene& s, platform::GameObject* panel);
 platform::Button* PanelButton(platform::Scene& s, Kit& kit, platform::GameObject* panel, const std::string& name,
                               const std::string& caption, float slot, platform::Color color,
                               std::function<void()> onPress);
+// The leave panel every game opens from its pause button: "Leave" and "Keep playing" under
+// `message` (what leaving costs in that game). Starts hidden.
+platform::GameObject* LeavePanel(platform::Scene& s, Kit& kit, platform::GameObject* canvas, const std::string& message,
+                                 std::function<void()> leave, std::function<void()> keepPlaying);
 
 }  // namespace wumple::minigame_scene
