@@ -134,8 +134,16 @@ int DesktopMain(const AppOptions& options) {
     timings.Mark("window open");
     front.RenderLoading(progress.load(), look);
     timings.Mark("loading screen shown");
-    while (started.wait_for(std::chrono::milliseconds(16)) != std::future_status::ready)
-        front.RenderLoading(progress.load(), look);
+    // While the scene is made, the bar moves every 16 ms and the time between goes on readying
+    // what the room's first frame draws with (each piece is a few milliseconds).
+    auto nextBar = std::chrono::steady_clock::now() + std::chrono::milliseconds(16);
+    while (started.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        if (std::chrono::steady_clock::now() >= nextBar) {
+            front.RenderLoading(progress.load(), look);
+            nextBar = std::chrono::steady_clock::now() + std::chrono::milliseconds(16);
+        }
+        if (!front.renderer().WarmUp()) started.wait_until(nextBar);
+    }
     if (!started.get()) {
         std::fprintf(stderr, "wumple: %s\n", startError.c_str());
         return app.configError() ? 2 : 1;
@@ -191,6 +199,7 @@ int DesktopMain(const AppOptions& options) {
             front.captureFrames = i + 1 == frames;
             front.PumpEvents(app.engine());
             app.Frame(options.dt);
+            if (!roomShown) timings.Mark("first room frame's logic done");
             front.Render(app.engine());
             firstFrameShown();
         }

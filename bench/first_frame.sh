@@ -16,7 +16,7 @@ for _ in $(seq "$runs"); do
   WUMPLE_TIMINGS="$(date +%s%N)" LP_NUM_THREADS=2 taskset -c "${WUMPLE_CPUS:-2,3}" "$exe" --save-dir "$save/s" --screenshot "$save/shot.png" --frames 1 \
     2>&1 >/dev/null | grep '^timing:' >>"$out" || true
 done
-for what in "window open" "loading screen shown" "scene built" "first frame of the room"; do
+for what in "window open" "loading screen shown" "scene built" "first room frame's logic done" "first frame of the room"; do
   vals="$(grep "timing: $what " "$out" | awk '{ print $(NF-1) }' | sort -n || true)"
   if [ -z "$vals" ]; then echo "$what: not measured"; continue; fi
   echo "$vals" | awk -v what="$what" '{ v[NR] = $1 } END {

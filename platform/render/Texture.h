@@ -26,6 +26,13 @@ struct Texture {
 
 using TexturePtr = std::shared_ptr<Texture>;
 
+// The next level of a mip chain below an RGBA8 image of w x h: half the size (at least 1 pixel)
+// with each pixel the average of the 2x2 block it covers; an odd last row or column is left
+// out, as a GPU's own mipmaps do. Made on the CPU: a software GL compiles a pipeline of its own
+// for glGenerateMipmap, which costs the first textured frame about 100 ms.
+void HalveRgba(const uint8_t* src, int w, int h, std::vector<uint8_t>& out);
+inline int HalfSize(int n) { return n > 1 ? n / 2 : 1; }
+
 // A rectangle of a texture, in normalised coordinates (0..1, origin top-left).
 struct Sprite {
     std::string name;

@@ -38,6 +38,7 @@ bool DesktopFrontEnd::Open(const DesktopOptions& options, std::string& error) {
     Close();
     quit_ = false;
     if (!window_.Open(options, error)) return false;
+    window_.DrawableSize(openedW_, openedH_);
     std::string why;
     if (!renderer_.Init(why)) {
         error = "OpenGL renderer failed: " + why;
@@ -332,49 +333,61 @@ void DesktopFrontEnd::Render(Engine& engine) {
 }
 
 bool DesktopFrontEnd::BeginTarget(int w, int h) {
-    if (captureFrames) {
-        // We draw into our own framebuffer and copy it to the window: screenshots then read
-        // exactly what was drawn, whatever the window system did with its back buffer.
-        if (w != target_.width() || h != target_.height()) rendered_ = false;
+    // A kept frame is drawn straight into the window and read back before the swap, like any
+    // frame a player sees: a copy from a framebuffer of our own would make a software renderer
+    // build a blit pipeline (tens of milliseconds on the first frame) and cost every frame. Only
+    // a window resized since it opened draws into our own framebuffer, since an offscreen
+    // window's buffers keep their first size.
+    const bool own = captureFrames && (w != openedW_ || h != openedH_);
+    if (own) {
         if (!target_.Ensure(w, h)) return false;
     } else {
         target_.Release();
-        rendered_ = false;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, captureFrames ? target_.fbo() : 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, own ? target_.fbo() : 0);
     return true;
 }
 
 void DesktopFrontEnd::PresentTarget(int w, int h) {
     if (captureFrames) {
-        rendered_ = true;
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, target_.fbo());
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        ReadFrame(target_.fbo(), w, h);
+        if (target_.fbo()) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, target_.fbo());
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+            glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        }
+    } else {
+        rendered_ = false;
     }
     window_.Swap();
 }
 
-bool DesktopFrontEnd::SaveScreenshot(const std::string& path, std::string& error) {
-    if (!rendered_ || !target_.fbo()) {
-        error = "nothing rendered yet";
-        return false;
-    }
-    const int w = target_.width(), h = target_.height();
-    const std::size_t row = std::size_t(w) * 4;
-    shot_.resize(row * std::size_t(h));
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, target_.fbo());
+void DesktopFrontEnd::ReadFrame(unsigned fbo, int w, int h) {
+    shot_.resize(std::size_t(w) * 4 * std::size_t(h));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+    if (!fbo) glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, shot_.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    shotW_ = w, shotH_ = h;
+    rendered_ = true;
+}
+
+bool DesktopFrontEnd::SaveScreenshot(const std::string& path, std::string& error) {
+    if (!rendered_) {
+        error = "nothing rendered yet";
+        return false;
+    }
+    const int w = shotW_, h = shotH_;
+    const std::size_t row = std::size_t(w) * 4;
     // GL rows run bottom-up; PNG rows top-down. Alpha is whatever blending left: make it opaque.
-    for (int y = 0; y < h / 2; ++y)
-        std::swap_ranges(shot_.begin() + std::ptrdiff_t(row * std::size_t(y)),
-                         shot_.begin() + std::ptrdiff_t(row * std::size_t(y + 1)),
-                         shot_.begin() + std::ptrdiff_t(row * std::size_t(h - 1 - y)));
-    for (std::size_t i = 3; i < shot_.size(); i += 4) shot_[i] = 255;
-    if (!stbi_write_png(path.c_str(), w, h, 4, shot_.data(), int(row))) {
+    png_.resize(shot_.size());
+    for (int y = 0; y < h; ++y)
+        std::copy_n(shot_.begin() + std::ptrdiff_t(row * std::size_t(h - 1 - y)), row,
+                    png_.begin() + std::ptrdiff_t(row * std::size_t(y)));
+    for (std::size_t i = 3; i < png_.size(); i += 4) png_[i] = 255;
+    if (!stbi_write_png(path.c_str(), w, h, 4, png_.data(), int(row))) {
         error = "could not write " + path;
         return false;
     }

@@ -69,11 +69,9 @@ public:
     // PNG of the last frame drawn while captureFrames was on ("nothing rendered yet" if none).
     bool SaveScreenshot(const std::string& path, std::string& error);
 
-    // Keep each frame for SaveScreenshot: it is drawn into a framebuffer of our own and copied to
-    // the window, so it reads back exactly what was drawn whatever the window system does with
-    // its buffers (an offscreen one keeps its first size). A software renderer pays dearly for
-    // the copy: the game draws straight into the window, and a screenshot run keeps only its
-    // last frame, so its frames cost what the player's do.
+    // Keep each frame for SaveScreenshot: it is read back from the window before the swap. The
+    // game keeps none, and a screenshot run only its last frame, so its frames cost what the
+    // player's do.
     bool captureFrames = true;
     // Whether the mouse over the window counts as a pointer the game may draw; screenshot runs
     // turn it off, so the picture has no pointer parked where the mouse happens to be.
@@ -111,6 +109,7 @@ private:
     // The frame's framebuffer (our own when frames are captured), and presenting it.
     bool BeginTarget(int width, int height);
     void PresentTarget(int width, int height);
+    void ReadFrame(unsigned fbo, int width, int height);
     void UpdateScreen(Engine& engine);
     void ToggleMute();
 
@@ -131,11 +130,13 @@ private:
     bool mouseDown_ = false;
 
     RenderTarget target_;
-    bool rendered_ = false;
+    int openedW_ = 0, openedH_ = 0;  // the drawable's size when the window opened
+    bool rendered_ = false;           // shot_ holds the last kept frame
+    int shotW_ = 0, shotH_ = 0;
     uint64_t lastFrameTicks_ = 0;
     FrameStats frameStats_;
     DynamicResolution resolution_;
-    std::vector<uint8_t> shot_;
+    std::vector<uint8_t> shot_, png_;
 };
 
 }  // namespace wumple::platform

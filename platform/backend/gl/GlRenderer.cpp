@@ -242,8 +242,10 @@ bool GlRenderer::Init(std::string& error, Log* log) {
 
 int GlRenderer::MeshVariant(Shading shading, bool textured, bool rim, bool fog) {
     int sh = shading == Shading::Unlit ? 2 : shading == Shading::Toon ? 1 : 0;
-    // Unlit surfaces have no rim to show.
-    return sh * 8 + (textured ? 4 : 0) + (rim && sh != 2 ? 2 : 0) + (fog ? 1 : 0);
+    // Unlit surfaces have no rim to show. The lit look makes its rim per vertex, so every lit
+    // surface shares the program with the rim (a rim of 0 adds nothing): fewer programs are fewer
+    // for a software renderer to build on the first frame.
+    return sh * 8 + (textured ? 4 : 0) + ((rim && sh == 1) || sh == 0 ? 2 : 0) + (fog ? 1 : 0);
 }
 
 bool GlRenderer::BuildMeshProgram(int variant, std::string& error) {
@@ -309,6 +311,71 @@ const GlRenderer::MeshProgram* GlRenderer::UseMeshProgram(int variant) {
     }
     glUniform1f(p.normalSign, normalSign_);
     return &p;
+}
+
+bool GlRenderer::WarmUp() {
+    // What the rooms draw most: lit and unlit, plain and textured (tiling or clamped), opaque,
+    // and the lit ones see-through.
+    struct Step {
+        Shading shading;
+        int texture;  // -1 none, else an index into warmTextures_
+        bool transparent;
+    };
+    static constexpr Step kSteps[] = {
+        {Shading::Lit, 0, false},   {Shading::Lit, -1, false},   {Shading::Lit, 1, false},
+        {Shading::Unlit, 1, false}, {Shading::Unlit, -1, false}, {Shading::Unlit, 0, false},
+        {Shading::Lit, -1, true},   {Shading::Lit, 0, true},
+    };
+    if (!isReady() || warmed_ >= std::size(kSteps)) {
+        warmMesh_.reset();
+        for (auto& t : warmTextures_) t.reset();
+        return false;
+    }
+    if (!warmMesh_) {
+        warmMesh_ = std::make_shared<Mesh>();
+        warmMesh_->name = "warm-up";
+        warmMesh_->positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+        warmMesh_->normals = {{0, 0, 1}, {0, 0, 1}, {0, 0, 1}};
+        warmMesh_->uvs = {{0, 0}, {1, 0}, {0, 1}};
+        warmMesh_->indices = {0, 1, 2};
+        for (int i = 0; i < 2; ++i) {
+            warmTextures_[i] = std::make_shared<Texture>("warm-up", 2, 2);
+            warmTextures_[i]->repeat = i == 0;
+        }
+    }
+    const Step& step = kSteps[warmed_++];
+    GpuMesh* g = Upload(warmMesh_);
+    unsigned tex = step.texture >= 0 ? TextureFor(warmTextures_[step.texture]) : 0;
+    // A view of nothing: every vertex lands on the clip space's origin, so no pixel is touched.
+    viewProj_ = Mat4{};
+    for (float& v : viewProj_.m) v = 0;
+    current_ = nullptr;
+    const MeshProgram* p = UseMeshProgram(MeshVariant(step.shading, tex != 0, true, false));
+    if (!g || !p) return true;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    if (step.transparent) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+    } else {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    if (tex) glBindTexture(GL_TEXTURE_2D, tex);
+    glBindVertexArray(g->vao);
+    glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glUseProgram(0);
+    current_ = nullptr;
+    return true;
 }
 
 void GlRenderer::SetNormalSign(float sign) {
@@ -430,7 +497,18 @@ unsigned GlRenderer::TextureFor(const std::shared_ptr<Texture>& tex) {
     glBindTexture(GL_TEXTURE_2D, g.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, t.pixels.data());
-    if (t.smooth) glGenerateMipmap(GL_TEXTURE_2D);
+    if (t.smooth) {
+        // The whole chain down to 1x1, made here rather than by glGenerateMipmap (see HalveRgba).
+        const uint8_t* level = t.pixels.data();
+        int w = t.width, h = t.height;
+        for (int i = 1; w > 1 || h > 1; ++i) {
+            std::vector<uint8_t>& next = i % 2 ? mipA_ : mipB_;
+            HalveRgba(level, w, h, next);
+            w = HalfSize(w), h = HalfSize(h);
+            glTexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, next.data());
+            level = next.data();
+        }
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, t.smooth ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, t.smooth ? GL_LINEAR : GL_NEAREST);
     GLint wrap = t.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;

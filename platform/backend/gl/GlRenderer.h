@@ -63,6 +63,12 @@ public:
     // mesh wound the other way still shows; on, a software renderer draws about a third faster.
     bool cullBackFaces = false;
 
+    // Readies what the first frames of a room draw with (the common mesh programs, and the code a
+    // software renderer builds for each state they draw in), one piece a call, so a loading
+    // screen can spend the time it waits on it. Draws nothing visible into the bound
+    // framebuffer. False once nothing is left.
+    bool WarmUp();
+
     // Billboards of one effect; sprite null draws the soft round dot. Public so anything that
     // makes particles can draw them.
     void DrawParticles(const std::vector<Particle>& particles, const Sprite* sprite);
@@ -154,6 +160,10 @@ private:
     std::vector<uint32_t> stagingIndices_;
     std::vector<Particle> particles_;
     std::vector<float> particleVerts_;
+    std::vector<uint8_t> mipA_, mipB_;  // scratch for the mip levels of an upload
+    std::size_t warmed_ = 0;           // steps of WarmUp done
+    std::shared_ptr<Mesh> warmMesh_;
+    TexturePtr warmTextures_[2];       // tiling, clamped
     Mat4 viewProj_{};
     Vec3 cameraRight_{1, 0, 0}, cameraUp_{0, 1, 0};
     uint64_t frame_ = 0;
