@@ -6,6 +6,7 @@
 
 #include "platform/backend/gl/GlApi.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DirtyRegion.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Log.h"
@@ -164,11 +165,14 @@ void NormalMatrix(const Mat4& m, float out[9]) {
 
 void SetColor3(GLint loc, Color c) { glUniform3f(loc, c.r, c.g, c.b); }
 
-// Whether a box (a mesh's bounds under its world matrix) lies wholly outside one side of the
-// view: its corners in clip space all past the same plane. Such a mesh would cost its vertices
-// and nothing else.
-bool OutsideView(const Mat4& clip, Vec3 lo, Vec3 hi) {
+// Where a box (a mesh's bounds under its world matrix) lands in a width x height target: false
+// when it lies wholly outside one side of the view (it would cost its vertices and nothing
+// else), else its pixel rectangle with a margin for edges and filtering (the whole target when
+// it reaches behind the camera).
+bool Project(const Mat4& clip, Vec3 lo, Vec3 hi, int width, int height, PixelRect& rect) {
     int outside[6] = {};
+    float x0 = 1, y0 = 1, x1 = -1, y1 = -1;
+    bool behind = false;
     for (int i = 0; i < 8; ++i) {
         const Vec3 p{i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z};
         float c[4];
@@ -179,11 +183,28 @@ bool OutsideView(const Mat4& clip, Vec3 lo, Vec3 hi) {
         outside[3] += c[1] > c[3];
         outside[4] += c[2] < -c[3];
         outside[5] += c[2] > c[3];
+        if (c[3] <= 1e-6f) {
+            behind = true;
+            continue;
+        }
+        const float nx = c[0] / c[3], ny = c[1] / c[3];
+        x0 = std::min(x0, nx), x1 = std::max(x1, nx);
+        y0 = std::min(y0, ny), y1 = std::max(y1, ny);
     }
     for (int n : outside)
-        if (n == 8) return true;
-    return false;
+        if (n == 8) return false;
+    if (behind) {
+        rect = {0, 0, width, height};
+        return true;
+    }
+    constexpr int kMargin = 2;
+    auto px = [](float ndc, int size) { return (std::clamp(ndc, -1.0f, 1.0f) * 0.5f + 0.5f) * float(size); };
+    rect = {int(std::floor(px(x0, width))) - kMargin, int(std::floor(px(y0, height))) - kMargin,
+            int(std::ceil(px(x1, width))) + kMargin, int(std::ceil(px(y1, height))) + kMargin};
+    return true;
 }
+
+void AddColor(LookHash& h, Color c) { h.Add(c.r).Add(c.g).Add(c.b).Add(c.a); }
 
 }  // namespace
 
@@ -586,6 +607,7 @@ bool GlRenderer::RenderPicture(Scene& scene, const Camera& camera, const Texture
         // Our pictures are drawn with row 0 at the bottom, sprites expect it at the top: the
         // picture's sprite flips it back, so the draw itself stays the plain one.
         ++frame_;
+        ++picturesDrawn_;
         stats_ = {};
         RenderView(scene, &camera, w, h);
     }
@@ -597,34 +619,43 @@ bool GlRenderer::RenderPicture(Scene& scene, const Camera& camera, const Texture
 void GlRenderer::Render(Scene& scene, int width, int height, float scale) {
     ++frame_;
     stats_ = {};
-    const int sw = std::max(1, int(std::lround(float(width) * scale)));
-    const int sh = std::max(1, int(std::lround(float(height) * scale)));
+    const int sw = std::max(1, int(std::lround(float(width) * std::min(scale, 1.0f))));
+    const int sh = std::max(1, int(std::lround(float(height) * std::min(scale, 1.0f))));
     GLint target = 0;
-    if (sw < width && sh < height) glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-    if (sw >= width || sh >= height || !scaled_.Ensure(sw, sh)) {
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    // The 3D pass goes into a target of our own, kept from frame to frame so that only what
+    // changed is drawn again (see DirtyRegion), then copied over the framebuffer, stretched when
+    // it is drawn smaller.
+    const unsigned kept = scaled_.fbo();
+    if (!scaled_.Ensure(sw, sh)) {
+        kept_.Forget();
         sceneW_ = width, sceneH_ = height;
         RenderView(scene, Camera::Main(scene), width, height);
         return;
     }
+    if (scaled_.fbo() != kept) kept_.Forget();
     sceneW_ = sw, sceneH_ = sh;
     glBindFramebuffer(GL_FRAMEBUFFER, scaled_.fbo());
-    RenderView(scene, Camera::Main(scene), sw, sh);
+    RenderView(scene, Camera::Main(scene), sw, sh, &kept_);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, scaled_.fbo());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(target));
-    glBlitFramebuffer(0, 0, sw, sh, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBlitFramebuffer(0, 0, sw, sh, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                      sw == width && sh == height ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
     glViewport(0, 0, width, height);
 }
 
-void GlRenderer::RenderView(Scene& scene, const Camera* cam, int width, int height) {
+void GlRenderer::RenderView(Scene& scene, const Camera* cam, int width, int height, DirtyRegion* region) {
     const RenderSettings& rs = scene.renderSettings();
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(rs.backgroundColor.r, rs.backgroundColor.g, rs.backgroundColor.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!isReady() || width <= 0 || height <= 0) return;
-    if (!cam) return;
+    if (!isReady() || width <= 0 || height <= 0 || !cam) {
+        if (region) region->Forget();
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
     const Transform& ct = cam->gameObject()->transform();
     Vec3 camPos = ct.position();
     Vec3 camFwd = ct.forward();
@@ -645,8 +676,8 @@ void GlRenderer::RenderView(Scene& scene, const Camera* cam, int width, int heig
         if (!g) continue;
         static const Material kDefault{};
         const Material* mat = r->sharedMaterial ? r->sharedMaterial.get() : &kDefault;
-        DrawItem item{r, g, mat, r->gameObject()->transform().WorldMatrix(), 0};
-        if (OutsideView(viewProj_ * item.world, g->lo, g->hi)) {
+        DrawItem item{r, g, mat, r->gameObject()->transform().WorldMatrix(), 0, {}};
+        if (!Project(viewProj_ * item.world, g->lo, g->hi, width, height, item.rect)) {
             ++stats_.culled;
             continue;
         }
@@ -678,6 +709,22 @@ void GlRenderer::RenderView(Scene& scene, const Camera* cam, int width, int heig
     f.fogColor = rs.fogColor;
     current_ = nullptr;
     normalSign_ = 1.0f;
+
+    // Only what changed since the kept frame is drawn again, clipped to where it changed.
+    PixelRect dirty{0, 0, width, height};
+    if (region) dirty = Redrawn(scene, rs, *region, width, height);
+    const bool whole = dirty == PixelRect{0, 0, width, height};
+    stats_.redrawn = float(double(dirty.area()) / (double(width) * double(height)));
+    if (dirty.empty()) {
+        FinishView();
+        return;
+    }
+    if (!whole) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(dirty.x0, dirty.y0, dirty.x1 - dirty.x0, dirty.y1 - dirty.y0);
+    }
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    auto covered = [&](const DrawItem& item) { return whole || item.rect.Overlaps(dirty); };
     glActiveTexture(GL_TEXTURE0);
 
     glEnable(GL_DEPTH_TEST);
@@ -688,8 +735,8 @@ void GlRenderer::RenderView(Scene& scene, const Camera* cam, int width, int heig
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
     }
-    for (const DrawItem& item : opaque_) Draw(item);
-    stats_.opaqueDraws = static_cast<int>(opaque_.size());
+    for (const DrawItem& item : opaque_)
+        if (covered(item)) Draw(item), ++stats_.opaqueDraws;
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -697,6 +744,8 @@ void GlRenderer::RenderView(Scene& scene, const Camera* cam, int width, int heig
     // Inside faces first, then outside faces, so a see-through bubble blends in the right order.
     glEnable(GL_CULL_FACE);
     for (const DrawItem& item : transparent_) {
+        if (!covered(item)) continue;
+        ++stats_.transparentDraws;
         glCullFace(GL_FRONT);
         SetNormalSign(-1.0f);  // the inside of a bubble faces the camera
         Draw(item);
@@ -705,7 +754,6 @@ void GlRenderer::RenderView(Scene& scene, const Camera* cam, int width, int heig
         Draw(item);
     }
     glDisable(GL_CULL_FACE);
-    stats_.transparentDraws = static_cast<int>(transparent_.size());
 
 #if defined(WUMPLE_HAS_PARTICLES)
     for (Component* c : scene.components()) {
@@ -716,7 +764,11 @@ void GlRenderer::RenderView(Scene& scene, const Camera* cam, int width, int heig
         DrawParticles(particles_, fx->sprite.get());
     }
 #endif
+    glDisable(GL_SCISSOR_TEST);
+    FinishView();
+}
 
+void GlRenderer::FinishView() {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
@@ -726,6 +778,65 @@ void GlRenderer::RenderView(Scene& scene, const Camera* cam, int width, int heig
     if (frame_ % kPruneEvery == 0) Prune();
     stats_.meshesCached = meshes_.size();
     stats_.texturesCached = textures_.size();
+}
+
+uint64_t GlRenderer::LookOf(const DrawItem& item) const {
+    const Material& m = *item.material;
+    LookHash h;
+    h.Add(item.world.m, sizeof item.world.m);
+    h.Add(uint64_t(reinterpret_cast<uintptr_t>(item.mesh))).Add(uint64_t(item.mesh->version));
+    h.Add(uint64_t(reinterpret_cast<uintptr_t>(item.material)));
+    AddColor(h, m.color);
+    AddColor(h, m.emissionColor);
+    h.Add(m.textureScale.x).Add(m.textureScale.y).Add(m.rim);
+    h.Add(uint64_t(m.shading)).Add(uint64_t(m.transparent)).Add(uint64_t(int64_t(item.renderer->sortingOrder)));
+    if (const Texture* t = m.mainTexture.get()) {
+        h.Add(uint64_t(reinterpret_cast<uintptr_t>(t))).Add(uint64_t(t->version));
+        h.Add(uint64_t(t->repeat)).Add(uint64_t(t->smooth));
+        // A picture's image lives on the GPU only: each new one drawn may be this one.
+        if (t->pixels.empty()) h.Add(picturesDrawn_);
+    }
+    return h.value();
+}
+
+PixelRect GlRenderer::Redrawn(Scene& scene, const RenderSettings& rs, DirtyRegion& region, int width, int height) {
+    const FrameUniforms& f = frameUniforms_;
+    LookHash view;
+    view.Add(viewProj_.m, sizeof viewProj_.m);
+    view.Add(f.lightDir.x).Add(f.lightDir.y).Add(f.lightDir.z);
+    AddColor(view, f.lightColor);
+    AddColor(view, f.sky);
+    AddColor(view, f.ground);
+    AddColor(view, f.ambient);
+    AddColor(view, f.fogColor);
+    AddColor(view, rs.backgroundColor);
+    view.Add(f.cameraPos.x).Add(f.cameraPos.y).Add(f.cameraPos.z);
+    view.Add(uint64_t(f.fog)).Add(f.fogDensity).Add(uint64_t(cullBackFaces));
+    region.Begin(view.value(), width, height);
+    for (const DrawItem& item : opaque_) region.Add(item.renderer, LookOf(item), item.rect);
+    for (const DrawItem& item : transparent_) region.Add(item.renderer, LookOf(item), item.rect);
+#if defined(WUMPLE_HAS_PARTICLES)
+    // Particles move every frame: wherever an effect has some is drawn again.
+    const Mat4 identity{};
+    for (Component* c : scene.components()) {
+        auto* fx = dynamic_cast<ParticleEffect*>(c);
+        if (!fx || !fx->IsActiveAndEnabled()) continue;
+        particles_.clear();
+        fx->Particles(particles_);
+        if (particles_.empty()) continue;
+        Vec3 lo = particles_[0].position, hi = lo;
+        for (const Particle& p : particles_) {
+            const float r = p.size * 0.75f;  // half the quad's diagonal, and a little
+            lo = {std::min(lo.x, p.position.x - r), std::min(lo.y, p.position.y - r), std::min(lo.z, p.position.z - r)};
+            hi = {std::max(hi.x, p.position.x + r), std::max(hi.y, p.position.y + r), std::max(hi.z, p.position.z + r)};
+        }
+        PixelRect rect;
+        if (Project(viewProj_ * identity, lo, hi, width, height, rect)) region.Add(fx, frame_, rect);
+    }
+#else
+    (void)scene;
+#endif
+    return region.End();
 }
 
 void GlRenderer::Draw(const DrawItem& item) {

@@ -11,7 +11,9 @@
 
 #include "platform/backend/gl/RenderTarget.h"
 #include "platform/math/Math.h"
+#include "platform/render/DirtyRegion.h"
 #include "platform/render/Material.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/PictureRenderer.h"
@@ -30,6 +32,7 @@ struct RenderStats {
     int particleDraws = 0;
     int particles = 0;
     int culled = 0;  // meshes wholly outside the view, not drawn
+    float redrawn = 1;  // share of the 3D pass drawn again (the rest was kept from the last frame)
     std::size_t meshesCached = 0;
     std::size_t texturesCached = 0;
 };
@@ -58,6 +61,8 @@ public:
     // Into a texture of its own, kept until the texture is gone (see PictureRenderer).
     bool RenderPicture(Scene& scene, const Camera& camera, const TexturePtr& target) override;
     const RenderStats& stats() const { return stats_; }
+    // The next frame draws the whole 3D pass again rather than what changed.
+    void RedrawAll() { kept_.Forget(); }
 
     // Skip the back faces of opaque meshes (counter-clockwise is the front). Off by default so a
     // mesh wound the other way still shows; on, a software renderer draws about a third faster.
@@ -97,6 +102,7 @@ private:
         const Material* material;
         Mat4 world;
         float depth;
+        PixelRect rect;  // where it lands in the target
     };
     struct MeshProgram {
         unsigned id = 0;
@@ -131,7 +137,11 @@ private:
     GpuMesh* Upload(const std::shared_ptr<Mesh>& mesh);
     unsigned TextureFor(const std::shared_ptr<Texture>& tex);
     void Draw(const DrawItem& item);
-    void RenderView(Scene& scene, const Camera* cam, int width, int height);
+    // With a region, only what changed since the frame kept in the bound framebuffer is drawn.
+    void RenderView(Scene& scene, const Camera* cam, int width, int height, DirtyRegion* region = nullptr);
+    void FinishView();
+    uint64_t LookOf(const DrawItem& item) const;
+    PixelRect Redrawn(Scene& scene, const RenderSettings& rs, DirtyRegion& region, int width, int height);
 
     void Prune();
 
@@ -161,6 +171,8 @@ private:
     std::vector<Particle> particles_;
     std::vector<float> particleVerts_;
     std::vector<uint8_t> mipA_, mipB_;  // scratch for the mip levels of an upload
+    DirtyRegion kept_;                 // what the 3D target kept from the last frame
+    uint64_t picturesDrawn_ = 0;
     std::size_t warmed_ = 0;           // steps of WarmUp done
     std::shared_ptr<Mesh> warmMesh_;
     TexturePtr warmTextures_[2];       // tiling, clamped

@@ -1,0 +1,65 @@
+// The 3D pass keeps its last frame and draws again only where something changed: a frame drawn
+// that way must be the very frame a whole redraw gives.
+#include "DesktopFixture.h"
+#include "platform/render/ParticleEffect.h"
+
+namespace wumple::platform::testing {
+namespace {
+
+int DifferentPixels(const Image& a, const Image& b) {
+    if (a.width != b.width || a.height != b.height) return -1;
+    int n = 0;
+    for (std::size_t i = 0; i < a.rgba.size(); i += 4)
+        n += a.rgba[i] != b.rgba[i] || a.rgba[i + 1] != b.rgba[i + 1] || a.rgba[i + 2] != b.rgba[i + 2];
+    return n;
+}
+
+TEST_F(DesktopTest, OnlyWhatChangedIsDrawnAgainAndTheFrameIsTheSame) {
+    MeshRenderer *mover = nullptr, *tinted = nullptr, *hidden = nullptr, *pane = nullptr;
+    Build([&](Scene& s) {
+        s.renderSettings().backgroundColor = Color(0.2f, 0.4f, 0.6f);
+        AddCameraAndLight(s);
+        AddBox(s, "Wall", {0, 0, 3}, {8, 6, 0.2f}, Color(0.9f, 0.8f, 0.7f), Shading::Lit);
+        mover = AddBox(s, "Mover", {-1, 0, 0}, {0.6f, 0.6f, 0.6f}, Color(1, 0, 0), Shading::Lit);
+        tinted = AddBox(s, "Tinted", {1, 0.8f, 0}, {0.5f, 0.5f, 0.5f}, Color(0, 1, 0), Shading::Toon);
+        hidden = AddBox(s, "Hidden", {1, -0.8f, 0}, {0.5f, 0.5f, 0.5f}, Color(0, 0, 1), Shading::Unlit);
+        pane = AddBox(s, "Pane", {0, 0, -1}, {0.8f, 0.8f, 0.05f}, Color(1, 1, 1, 0.4f), Shading::Unlit, true);
+    });
+    fe.resolution().Fix(1);  // a scale that follows the frames' cost would redraw all when it moves
+    Shoot("kept_first");
+    EXPECT_FLOAT_EQ(fe.renderer().stats().redrawn, 1.0f);
+
+    // Nothing changed: nothing is drawn, and the picture stays.
+    Shoot("kept_still");
+    EXPECT_FLOAT_EQ(fe.renderer().stats().redrawn, 0.0f);
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"moved behind the see-through pane", [&] { mover->gameObject()->transform().localPosition = {-0.2f, 0.1f, 0}; }},
+        {"tinted", [&] { tinted->sharedMaterial->color = Color(1, 1, 0); }},
+        {"switched off", [&] { hidden->gameObject()->SetActive(false); }},
+        {"the pane faded", [&] { pane->sharedMaterial->color.a = 0.8f; }},
+    };
+    for (const Change& c : changes) {
+        c.apply();
+        Image part = Shoot("kept_part");
+        const float redrawn = fe.renderer().stats().redrawn;
+        EXPECT_GT(redrawn, 0.0f) << c.what;
+        EXPECT_LT(redrawn, 0.5f) << c.what;
+        fe.renderer().RedrawAll();
+        Image whole = Shoot("kept_whole");
+        EXPECT_FLOAT_EQ(fe.renderer().stats().redrawn, 1.0f) << c.what;
+        EXPECT_EQ(DifferentPixels(part, whole), 0) << c.what;
+    }
+
+    // A moved camera sees everything anew.
+    Camera::Main(t.scene())->gameObject()->transform().localPosition = {0.1f, 0, -4};
+    Shoot("kept_camera");
+    EXPECT_FLOAT_EQ(fe.renderer().stats().redrawn, 1.0f);
+}
+
+}  // namespace
+}  // namespace wumple::platform::testing
