@@ -61,9 +61,10 @@ void ReportFrames(DesktopFrontEnd& front) {
     const double median = f.DrawPercentile(0.5);
     std::fprintf(stderr,
                  "frames: %lld; drawing median %.1f ms (%.0f fps), p90 %.1f ms, p99 %.1f ms; between frames median "
-                 "%.1f ms; 3D scale %.2f at the end\n",
+                 "%.1f ms; 3D scale %.2f at the end; %.0f %% of the 3D drawn again\n",
                  static_cast<long long>(f.frames()), median, median > 0 ? 1000.0 / median : 0.0, f.DrawPercentile(0.9),
-                 f.DrawPercentile(0.99), f.IntervalPercentile(0.5), double(front.resolution().scale()));
+                 f.DrawPercentile(0.99), f.IntervalPercentile(0.5), double(front.resolution().scale()),
+                 front.averageRedrawn() * 100.0);
 }
 
 int DesktopMain(const AppOptions& options) {
@@ -121,6 +122,8 @@ int DesktopMain(const AppOptions& options) {
     front.renderer().cullBackFaces = true;
     front.captureFrames = false;
     front.mousePointer = options.screenshot.empty();
+    // WUMPLE_REDRAW_ALL=1 draws every frame whole (a check on the frames kept from one to the next).
+    front.redrawAll = std::getenv("WUMPLE_REDRAW_ALL") != nullptr;
     front.frameBudgetMs = 1000.0 / options.fps;
     // A screenshot is compared with others: unless told, it is drawn at the full scale.
     front.resolution().Fix(options.renderScale > 0 ? options.renderScale : options.screenshot.empty() ? 0.0f : 1.0f);

@@ -6,6 +6,7 @@
 // not the room's.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 
@@ -18,7 +19,35 @@ struct PixelRect {
     long long area() const { return empty() ? 0 : (long long)(x1 - x0) * (y1 - y0); }
     void Add(const PixelRect& r);
     bool Overlaps(const PixelRect& r) const;
+    PixelRect Clipped(const PixelRect& to) const;
     bool operator==(const PixelRect& r) const { return x0 == r.x0 && y0 == r.y0 && x1 == r.x1 && y1 == r.y1; }
+};
+
+// A few rectangles, so that two small changes far apart (a pulsing button, the pet) do not make
+// one big one. A rectangle added near another joins it; past kMax, the two whose union grows
+// least are joined.
+class PixelRegion {
+public:
+    static constexpr int kMax = 4;
+    static constexpr int kNear = 24;  // pixels apart that still join: fewer passes cost less
+
+    PixelRegion() = default;
+    PixelRegion(const PixelRect& r) { Add(r); }  // NOLINT: a rectangle is a region
+    void Add(const PixelRect& r);
+    void Add(const PixelRegion& r);
+    void Clip(const PixelRect& to);
+    bool empty() const { return n_ == 0; }
+    int size() const { return n_; }
+    long long area() const;
+    bool Overlaps(const PixelRect& r) const;
+    PixelRect bounds() const;
+    const PixelRect* begin() const { return rects_.data(); }
+    const PixelRect* end() const { return rects_.data() + n_; }
+
+private:
+    void Join(int a, int b);
+    std::array<PixelRect, kMax + 1> rects_{};
+    int n_ = 0;
 };
 
 // A small hash for the looks and views fed to DirtyRegion.
@@ -42,9 +71,11 @@ public:
     // Starts a frame of a view (a hash of what every pixel depends on) into a width x height target.
     void Begin(uint64_t view, int width, int height);
     void Add(const void* id, uint64_t look, PixelRect rect);
+    // Draw r again this frame whatever changed there.
+    void Also(const PixelRegion& r) { dirty_.Add(r); }
     // What to draw again this frame: empty when nothing changed, the whole target when the view
     // did, nothing was kept or too much moved.
-    PixelRect End();
+    PixelRegion End();
     // The kept frame is gone (the target was remade or drawn over): the next frame is drawn whole.
     void Forget() { kept_ = false; }
 
@@ -60,7 +91,7 @@ private:
     int width_ = 0, height_ = 0;
     bool kept_ = false;
     bool whole_ = true;
-    PixelRect dirty_;
+    PixelRegion dirty_;
 };
 
 }  // namespace wumple::platform

@@ -297,17 +297,45 @@ void DesktopFrontEnd::Render(Engine& engine) {
     if (w <= 0 || h <= 0) return;
     if (!BeginTarget(w, h)) return;
     renderer_.SetLog(engine.services().log);
-    if (Scene* s = engine.scene()) {
-        renderer_.Render(*s, w, h, resolution_.scale());
+    if (redrawAll) RedrawAll();
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    Scene* scene = engine.scene();
+    const bool ui = ui_.isReady() && drawUi && scene;
+    if (scene) {
+        // At the full scale the game's UI goes into the frame the renderer keeps, so the two are
+        // drawn again only where either changed, and the frame is then copied to the window once.
+        PixelRegion drawn;
+        const bool keepUi = ui && resolution_.scale() >= 1.0f;
+        PixelRegion uiChanged;
+        if (keepUi) {
+            ui_.Begin(w, h);
+            drawUi(*scene, w, h);
+            uiChanged = ui_.Changes(renderer_.textureChanges());
+        } else {
+            ui_.ForgetKept();
+        }
+        if (renderer_.RenderKept(*scene, w, h, resolution_.scale(), uiChanged, drawn)) {
+            if (keepUi) ui_.End(&drawn);
+            renderer_.CopyKept(unsigned(target), w, h);
+        } else if (keepUi) {
+            ui_.End();
+        }
+        redrawnTotal_ += double(renderer_.stats().redrawn);
+        ++redrawnFrames_;
+        if (ui && !keepUi) {
+            ui_.Begin(w, h);
+            drawUi(*scene, w, h);
+            ui_.End();
+        }
     } else {
         glViewport(0, 0, w, h);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-
-    if (ui_.isReady() && (drawUi || banner_.showing())) {
+    // The message cards go over the copied frame, never into the kept one.
+    if (ui_.isReady() && banner_.showing()) {
         ui_.Begin(w, h);
-        if (drawUi && engine.scene()) drawUi(*engine.scene(), w, h);
         banner_.Draw(w, h);
         ui_.End();
     }

@@ -83,11 +83,21 @@ public:
     // Scale of the 3D pass: follows the frames' cost unless fixed (see DynamicResolution).
     DynamicResolution& resolution() { return resolution_; }
     const FrameStats& frameStats() const { return frameStats_; }
+    // Share of the 3D pass's pixels drawn again, on average over the frames so far (the rest was
+    // kept from the frame before).
+    double averageRedrawn() const { return redrawnFrames_ ? redrawnTotal_ / double(redrawnFrames_) : 0.0; }
 
     // Called between the 3D pass and the inspector with the drawable size in pixels, while the
     // UI batch (ui()) takes shapes, images and text in drawable pixels.
     std::function<void(Scene&, int width, int height)> drawUi;
     UiBatch& ui() { return ui_; }
+    // Every frame drawn whole, to tell what keeping the last frame gives from what it should.
+    bool redrawAll = false;
+    // The next frame is drawn whole, 3D and UI, rather than where it changed.
+    void RedrawAll() {
+        renderer_.RedrawAll();
+        ui_.ForgetKept();
+    }
 
     void SetPrefs(PrefsStore* prefs) { prefs_ = prefs; }
     void SetAudio(MixerAudioOutput* audio) { audio_ = audio; }
@@ -135,6 +145,8 @@ private:
     int shotW_ = 0, shotH_ = 0;
     uint64_t lastFrameTicks_ = 0;
     FrameStats frameStats_;
+    double redrawnTotal_ = 0;
+    int64_t redrawnFrames_ = 0;
     DynamicResolution resolution_;
     std::vector<uint8_t> shot_, png_;
 };

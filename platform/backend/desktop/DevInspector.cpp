@@ -74,7 +74,8 @@ void DevInspector::Draw(Engine& engine, PrefsStore* prefs, const GlRenderer& ren
     ImGui::PlotLines("##draws", recent.data(), int(recent.size()), frames.recentOffset(), "drawing, ms", 0.0f, top,
                      ImVec2(0, 40));
     float scale = resolution.scale();
-    ImGui::Text("3D %dx%d", renderer.sceneWidth(), renderer.sceneHeight());
+    ImGui::Text("3D %dx%d, %.0f %% drawn again", renderer.sceneWidth(), renderer.sceneHeight(),
+                double(renderer.stats().redrawn) * 100.0);
     ImGui::SameLine();
     ImGui::SetNextItemWidth(ImGui::GetFontSize() * 8);
     if (ImGui::SliderFloat("##scale", &scale, DynamicResolution::kMin, DynamicResolution::kMax, "scale %.2f"))

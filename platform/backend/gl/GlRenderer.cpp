@@ -509,6 +509,7 @@ unsigned GlRenderer::TextureFor(const std::shared_ptr<Texture>& tex) {
         return it->second.id;
     }
     GpuTexture& g = textures_[&t];
+    ++textureChanges_;
     g.owner = tex;
     g.version = t.version;
     g.repeat = t.repeat;
@@ -608,6 +609,7 @@ bool GlRenderer::RenderPicture(Scene& scene, const Camera& camera, const Texture
         // picture's sprite flips it back, so the draw itself stays the plain one.
         ++frame_;
         ++picturesDrawn_;
+        ++textureChanges_;
         stats_ = {};
         RenderView(scene, &camera, w, h);
     }
@@ -617,26 +619,37 @@ bool GlRenderer::RenderPicture(Scene& scene, const Camera& camera, const Texture
 }
 
 void GlRenderer::Render(Scene& scene, int width, int height, float scale) {
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    PixelRegion drawn;
+    if (RenderKept(scene, width, height, scale, {}, drawn)) CopyKept(unsigned(target), width, height);
+}
+
+bool GlRenderer::RenderKept(Scene& scene, int width, int height, float scale, const PixelRegion& also,
+                            PixelRegion& drawn) {
     ++frame_;
     stats_ = {};
     const int sw = std::max(1, int(std::lround(float(width) * std::min(scale, 1.0f))));
     const int sh = std::max(1, int(std::lround(float(height) * std::min(scale, 1.0f))));
-    GLint target = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
     // The 3D pass goes into a target of our own, kept from frame to frame so that only what
-    // changed is drawn again (see DirtyRegion), then copied over the framebuffer, stretched when
-    // it is drawn smaller.
+    // changed is drawn again (see DirtyRegion).
     const unsigned kept = scaled_.fbo();
     if (!scaled_.Ensure(sw, sh)) {
         kept_.Forget();
         sceneW_ = width, sceneH_ = height;
+        drawn = PixelRect{0, 0, width, height};
         RenderView(scene, Camera::Main(scene), width, height);
-        return;
+        return false;
     }
     if (scaled_.fbo() != kept) kept_.Forget();
     sceneW_ = sw, sceneH_ = sh;
     glBindFramebuffer(GL_FRAMEBUFFER, scaled_.fbo());
-    RenderView(scene, Camera::Main(scene), sw, sh, &kept_);
+    drawn = RenderView(scene, Camera::Main(scene), sw, sh, &kept_, also);
+    return true;
+}
+
+void GlRenderer::CopyKept(unsigned target, int width, int height) {
+    const int sw = scaled_.width(), sh = scaled_.height();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, scaled_.fbo());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(target));
     glBlitFramebuffer(0, 0, sw, sh, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
@@ -645,7 +658,8 @@ void GlRenderer::Render(Scene& scene, int width, int height, float scale) {
     glViewport(0, 0, width, height);
 }
 
-void GlRenderer::RenderView(Scene& scene, const Camera* cam, int width, int height, DirtyRegion* region) {
+PixelRegion GlRenderer::RenderView(Scene& scene, const Camera* cam, int width, int height, DirtyRegion* region,
+                                   const PixelRegion& also) {
     const RenderSettings& rs = scene.renderSettings();
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
@@ -654,7 +668,7 @@ void GlRenderer::RenderView(Scene& scene, const Camera* cam, int width, int heig
     if (!isReady() || width <= 0 || height <= 0 || !cam) {
         if (region) region->Forget();
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        return;
+        return PixelRect{0, 0, width, height};
     }
     const Transform& ct = cam->gameObject()->transform();
     Vec3 camPos = ct.position();
@@ -667,11 +681,28 @@ void GlRenderer::RenderView(Scene& scene, const Camera* cam, int width, int heig
     Light* light = nullptr;
     opaque_.clear();
     transparent_.clear();
+    effects_.clear();
+    // One walk over the components finds everything drawn this frame.
     for (Component* c : scene.components()) {
-        if (!light)
-            if (auto* l = dynamic_cast<Light*>(c); l && l->IsActiveAndEnabled()) light = l;
         auto* r = dynamic_cast<MeshRenderer*>(c);
-        if (!r || !r->mesh || !r->IsActiveAndEnabled()) continue;
+        if (!r) {
+            if (!light)
+                if (auto* l = dynamic_cast<Light*>(c); l && l->IsActiveAndEnabled()) {
+                    light = l;
+                    continue;
+                }
+#if defined(WUMPLE_HAS_PARTICLES)
+            if (auto* fx = dynamic_cast<ParticleEffect*>(c); fx && fx->IsActiveAndEnabled()) {
+                if (effects_.size() == effectParticles_.size()) effectParticles_.emplace_back();
+                std::vector<Particle>& ps = effectParticles_[effects_.size()];
+                ps.clear();
+                fx->Particles(ps);
+                effects_.push_back(fx);
+            }
+#endif
+            continue;
+        }
+        if (!r->mesh || !r->IsActiveAndEnabled()) continue;
         GpuMesh* g = Upload(r->mesh);
         if (!g) continue;
         static const Material kDefault{};
@@ -711,20 +742,23 @@ void GlRenderer::RenderView(Scene& scene, const Camera* cam, int width, int heig
     normalSign_ = 1.0f;
 
     // Only what changed since the kept frame is drawn again, clipped to where it changed.
-    PixelRect dirty{0, 0, width, height};
-    if (region) dirty = Redrawn(scene, rs, *region, width, height);
-    const bool whole = dirty == PixelRect{0, 0, width, height};
+    const PixelRect all{0, 0, width, height};
+    const PixelRegion dirty = region ? Redrawn(rs, *region, width, height, also) : PixelRegion(all);
     stats_.redrawn = float(double(dirty.area()) / (double(width) * double(height)));
-    if (dirty.empty()) {
-        FinishView();
-        return;
-    }
+    // Each rectangle is a pass of its own, clipped to it, over what overlaps it.
+    for (const PixelRect& pass : dirty) DrawPass(pass, pass == all);
+    FinishView();
+    return dirty;
+}
+
+void GlRenderer::DrawPass(const PixelRect& pass, bool whole) {
     if (!whole) {
         glEnable(GL_SCISSOR_TEST);
-        glScissor(dirty.x0, dirty.y0, dirty.x1 - dirty.x0, dirty.y1 - dirty.y0);
+        glScissor(pass.x0, pass.y0, pass.x1 - pass.x0, pass.y1 - pass.y0);
     }
+    glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    auto covered = [&](const DrawItem& item) { return whole || item.rect.Overlaps(dirty); };
+    auto covered = [&](const DrawItem& item) { return whole || item.rect.Overlaps(pass); };
     glActiveTexture(GL_TEXTURE0);
 
     glEnable(GL_DEPTH_TEST);
@@ -756,16 +790,11 @@ void GlRenderer::RenderView(Scene& scene, const Camera* cam, int width, int heig
     glDisable(GL_CULL_FACE);
 
 #if defined(WUMPLE_HAS_PARTICLES)
-    for (Component* c : scene.components()) {
-        auto* fx = dynamic_cast<ParticleEffect*>(c);
-        if (!fx || !fx->IsActiveAndEnabled()) continue;
-        particles_.clear();
-        fx->Particles(particles_);
-        DrawParticles(particles_, fx->sprite.get());
-    }
+    for (std::size_t i = 0; i < effects_.size(); ++i) DrawParticles(effectParticles_[i], effects_[i]->sprite.get());
 #endif
     glDisable(GL_SCISSOR_TEST);
-    FinishView();
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
 }
 
 void GlRenderer::FinishView() {
@@ -799,7 +828,8 @@ uint64_t GlRenderer::LookOf(const DrawItem& item) const {
     return h.value();
 }
 
-PixelRect GlRenderer::Redrawn(Scene& scene, const RenderSettings& rs, DirtyRegion& region, int width, int height) {
+PixelRegion GlRenderer::Redrawn(const RenderSettings& rs, DirtyRegion& region, int width, int height,
+                                const PixelRegion& also) {
     const FrameUniforms& f = frameUniforms_;
     LookHash view;
     view.Add(viewProj_.m, sizeof viewProj_.m);
@@ -813,28 +843,24 @@ PixelRect GlRenderer::Redrawn(Scene& scene, const RenderSettings& rs, DirtyRegio
     view.Add(f.cameraPos.x).Add(f.cameraPos.y).Add(f.cameraPos.z);
     view.Add(uint64_t(f.fog)).Add(f.fogDensity).Add(uint64_t(cullBackFaces));
     region.Begin(view.value(), width, height);
+    region.Also(also);
     for (const DrawItem& item : opaque_) region.Add(item.renderer, LookOf(item), item.rect);
     for (const DrawItem& item : transparent_) region.Add(item.renderer, LookOf(item), item.rect);
 #if defined(WUMPLE_HAS_PARTICLES)
     // Particles move every frame: wherever an effect has some is drawn again.
     const Mat4 identity{};
-    for (Component* c : scene.components()) {
-        auto* fx = dynamic_cast<ParticleEffect*>(c);
-        if (!fx || !fx->IsActiveAndEnabled()) continue;
-        particles_.clear();
-        fx->Particles(particles_);
-        if (particles_.empty()) continue;
-        Vec3 lo = particles_[0].position, hi = lo;
-        for (const Particle& p : particles_) {
+    for (std::size_t i = 0; i < effects_.size(); ++i) {
+        const std::vector<Particle>& ps = effectParticles_[i];
+        if (ps.empty()) continue;
+        Vec3 lo = ps[0].position, hi = lo;
+        for (const Particle& p : ps) {
             const float r = p.size * 0.75f;  // half the quad's diagonal, and a little
             lo = {std::min(lo.x, p.position.x - r), std::min(lo.y, p.position.y - r), std::min(lo.z, p.position.z - r)};
             hi = {std::max(hi.x, p.position.x + r), std::max(hi.y, p.position.y + r), std::max(hi.z, p.position.z + r)};
         }
         PixelRect rect;
-        if (Project(viewProj_ * identity, lo, hi, width, height, rect)) region.Add(fx, frame_, rect);
+        if (Project(viewProj_ * identity, lo, hi, width, height, rect)) region.Add(effects_[i], frame_, rect);
     }
-#else
-    (void)scene;
 #endif
     return region.End();
 }

@@ -55,6 +55,17 @@ public:
     // stretched over the framebuffer in one pass: a software renderer's cost follows the pixels
     // it shades, and what is drawn after (the UI) stays at full resolution.
     void Render(Scene& scene, int width, int height, float scale = 1.0f);
+    // Render in two halves, for a front end that draws its UI into the kept frame too: the 3D
+    // pass goes into the target kept from the last frame (left bound), drawn again where it
+    // changed and wherever `also` says (what goes over it changed there); `drawn` is what was
+    // drawn again, in the target's pixels. False when no target could be kept: the 3D pass then
+    // went whole into the bound framebuffer.
+    bool RenderKept(Scene& scene, int width, int height, float scale, const PixelRegion& also, PixelRegion& drawn);
+    // The kept target copied over framebuffer `target` of width x height (stretched when smaller).
+    void CopyKept(unsigned target, int width, int height);
+    // Counts every texture upload and rendered picture: what shows a texture may look different
+    // once it moved.
+    uint64_t textureChanges() const { return textureChanges_; }
     // The size the last frame's 3D pass was drawn at.
     int sceneWidth() const { return sceneW_; }
     int sceneHeight() const { return sceneH_; }
@@ -138,10 +149,15 @@ private:
     unsigned TextureFor(const std::shared_ptr<Texture>& tex);
     void Draw(const DrawItem& item);
     // With a region, only what changed since the frame kept in the bound framebuffer is drawn.
-    void RenderView(Scene& scene, const Camera* cam, int width, int height, DirtyRegion* region = nullptr);
+    // Returns what it drew (all of it without a region).
+    PixelRegion RenderView(Scene& scene, const Camera* cam, int width, int height, DirtyRegion* region = nullptr,
+                           const PixelRegion& also = {});
+    // The scene's meshes and particles that overlap pass, clipped to it (all of them when whole).
+    void DrawPass(const PixelRect& pass, bool whole);
     void FinishView();
     uint64_t LookOf(const DrawItem& item) const;
-    PixelRect Redrawn(Scene& scene, const RenderSettings& rs, DirtyRegion& region, int width, int height);
+    PixelRegion Redrawn(const RenderSettings& rs, DirtyRegion& region, int width, int height,
+                        const PixelRegion& also);
 
     void Prune();
 
@@ -168,11 +184,13 @@ private:
     std::vector<DrawItem> opaque_, transparent_;
     std::vector<float> staging_;
     std::vector<uint32_t> stagingIndices_;
-    std::vector<Particle> particles_;
+    std::vector<const ParticleEffect*> effects_;           // this frame's, with their particles
+    std::vector<std::vector<Particle>> effectParticles_;
     std::vector<float> particleVerts_;
     std::vector<uint8_t> mipA_, mipB_;  // scratch for the mip levels of an upload
     DirtyRegion kept_;                 // what the 3D target kept from the last frame
     uint64_t picturesDrawn_ = 0;
+    uint64_t textureChanges_ = 0;
     std::size_t warmed_ = 0;           // steps of WarmUp done
     std::shared_ptr<Mesh> warmMesh_;
     TexturePtr warmTextures_[2];       // tiling, clamped

@@ -69,7 +69,10 @@ void GlyphAtlas::Clear() {
 }
 
 void GlyphAtlas::BeginFrame() {
-    if (full_) Clear();
+    if (full_) {
+        Clear();
+        ++clears_;
+    }
 }
 
 void GlyphAtlas::TakeDirty(int& firstRow, int& endRow) {

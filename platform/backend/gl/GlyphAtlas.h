@@ -47,6 +47,8 @@ public:
     // A full atlas is emptied before the next frame rather than in the middle of one, whose
     // vertices already point into it.
     void BeginFrame();
+    // Times the atlas was emptied: what was drawn from it before then is elsewhere now.
+    int clears() const { return clears_; }
 
 private:
     struct Font;
@@ -62,6 +64,7 @@ private:
     // Shelf packing: rows of glyphs left to right.
     int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
     bool full_ = false;
+    int clears_ = 0;
     int dirtyBegin_ = 0, dirtyEnd_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/backend/gl/UiBatch.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 
 #include "platform/backend/gl/GlApi.h"
@@ -396,8 +397,54 @@ float UiBatch::TextWrapped(float px, Vec2 pos, uint32_t col, const char* begin, 
     return y - pos.y;
 }
 
-void UiBatch::End() {
+PixelRect UiBatch::Bounds(const Drawn& t) const {
+    float x0 = t.v[0].x, x1 = x0, y0 = t.v[0].y, y1 = y0;
+    for (const Vtx& v : t.v) x0 = std::min(x0, v.x), x1 = std::max(x1, v.x), y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+    x0 = std::max(x0, t.clip.x), y0 = std::max(y0, t.clip.y);
+    x1 = std::min(x1, t.clip.x + t.clip.width), y1 = std::min(y1, t.clip.y + t.clip.height);
+    if (x1 <= x0 || y1 <= y0) return {};
+    // A pixel of margin for rounding; y flips to GL's.
+    return {int(std::floor(x0)) - 1, height_ - int(std::ceil(y1)) - 1, int(std::ceil(x1)) + 1,
+            height_ - int(std::floor(y0)) + 1};
+}
+
+PixelRegion UiBatch::Changes(uint64_t textureChanges) {
+    drawn_.clear();
+    for (const Command& c : commands_)
+        for (uint32_t i = c.first; i + 2 < c.first + c.count; i += 3)
+            drawn_.push_back({c.tex, c.clip, {vertices_[indices_[i]], vertices_[indices_[i + 1]], vertices_[indices_[i + 2]]}});
+    const bool whole = !kept_.valid || kept_.textureChanges != textureChanges || kept_.atlasClears != atlas_.clears() ||
+                       kept_.width != width_ || kept_.height != height_;
+    PixelRegion d;
+    if (whole) {
+        d = PixelRect{0, 0, width_, height_};
+    } else {
+        const std::vector<Drawn>& was = kept_.triangles;
+        auto same = [](const Drawn& a, const Drawn& b) { return std::memcmp(&a, &b, sizeof(Drawn)) == 0; };
+        const std::size_t n = drawn_.size(), m = was.size();
+        std::size_t head = 0, tail = 0;
+        while (head < n && head < m && same(drawn_[head], was[head])) ++head;
+        while (tail < n - head && tail < m - head && same(drawn_[n - 1 - tail], was[m - 1 - tail])) ++tail;
+        if (n == m) {
+            // The same count: what moved or changed in place, both where it was and where it is.
+            for (std::size_t i = head; i < n - tail; ++i)
+                if (!same(drawn_[i], was[i])) d.Add(Bounds(drawn_[i])), d.Add(Bounds(was[i]));
+        } else {
+            for (std::size_t i = head; i < n - tail; ++i) d.Add(Bounds(drawn_[i]));
+            for (std::size_t i = head; i < m - tail; ++i) d.Add(Bounds(was[i]));
+        }
+    }
+    std::swap(kept_.triangles, drawn_);
+    kept_.valid = true;
+    kept_.textureChanges = textureChanges;
+    kept_.atlasClears = atlas_.clears();
+    kept_.width = width_, kept_.height = height_;
+    return d;
+}
+
+void UiBatch::End(const PixelRegion* only) {
     if (!program_ || indices_.empty() || width_ <= 0 || height_ <= 0) return;
+    if (only && only->empty()) return;
     int first = 0, last = 0;
     atlas_.TakeDirty(first, last);
     UploadAtlasRows(first, last);
@@ -428,16 +475,19 @@ void UiBatch::End() {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_SCISSOR_TEST);
-    for (const Command& c : commands_) {
-        if (c.count == 0) continue;
-        const int x0 = int(std::floor(c.clip.x)), y0 = int(std::floor(c.clip.y));
-        const int x1 = int(std::ceil(c.clip.x + c.clip.width)), y1 = int(std::ceil(c.clip.y + c.clip.height));
-        if (x1 <= x0 || y1 <= y0) continue;
-        glScissor(x0, height_ - y1, x1 - x0, y1 - y0);
-        glBindTexture(GL_TEXTURE_2D, c.tex ? c.tex : atlasTex_);
-        glDrawElements(GL_TRIANGLES, GLsizei(c.count), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(std::size_t(c.first) * sizeof(uint32_t)));
-    }
+    const PixelRegion all(PixelRect{0, 0, width_, height_});
+    for (const PixelRect& part : only ? *only : all)
+        for (const Command& c : commands_) {
+            if (c.count == 0) continue;
+            const int x0 = int(std::floor(c.clip.x)), y0 = int(std::floor(c.clip.y));
+            const int x1 = int(std::ceil(c.clip.x + c.clip.width)), y1 = int(std::ceil(c.clip.y + c.clip.height));
+            const PixelRect r = PixelRect{x0, height_ - y1, x1, height_ - y0}.Clipped(part);
+            if (r.empty()) continue;
+            glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+            glBindTexture(GL_TEXTURE_2D, c.tex ? c.tex : atlasTex_);
+            glDrawElements(GL_TRIANGLES, GLsizei(c.count), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(std::size_t(c.first) * sizeof(uint32_t)));
+        }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);

@@ -11,6 +11,7 @@
 
 #include "platform/backend/gl/GlyphAtlas.h"
 #include "platform/math/Math.h"
+#include "platform/render/DirtyRegion.h"
 
 namespace wumple::platform {
 
@@ -33,8 +34,16 @@ public:
     bool isReady() const { return program_ != 0; }
 
     void Begin(int width, int height);
-    // Draws what was added since Begin into the bound framebuffer.
-    void End();
+    // Draws what was added since Begin into the bound framebuffer; with `only`, just inside it
+    // (GL pixels, y up).
+    void End(const PixelRegion* only = nullptr);
+    // For a frame kept from the last one: where the triangles added since Begin differ from those
+    // of the last frame that called this (GL pixels, y up; all of the screen when that frame is
+    // unknown or a texture they show may have changed, as textureChanges counts), and keeps these
+    // for the next. Whatever covers a pixel outside it is what covered it then, in the same order.
+    PixelRegion Changes(uint64_t textureChanges);
+    // The next Changes reports all of the screen.
+    void ForgetKept() { kept_.valid = false; }
     bool empty() const { return indices_.empty(); }
 
     // Clips what follows to r (inside the current clip when intersect).
@@ -82,6 +91,19 @@ private:
         Rect clip;
         uint32_t first, count;
     };
+    // One triangle as drawn: compared byte for byte between frames.
+    struct Drawn {
+        unsigned tex;
+        Rect clip;
+        Vtx v[3];
+    };
+    struct Kept {
+        std::vector<Drawn> triangles;
+        bool valid = false;
+        uint64_t textureChanges = 0;
+        int atlasClears = 0, width = 0, height = 0;
+    };
+    PixelRect Bounds(const Drawn& t) const;
 
     void StartCommand();
     // A convex polygon (clockwise on screen) with its soft edge.
@@ -105,6 +127,8 @@ private:
     std::vector<Vec2> path_, normals_;
     std::vector<uint8_t> upload_;
     std::size_t vboBytes_ = 0, iboBytes_ = 0;
+    Kept kept_;
+    std::vector<Drawn> drawn_;
 };
 
 }  // namespace wumple::platform

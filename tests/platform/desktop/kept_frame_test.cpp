@@ -49,7 +49,7 @@ TEST_F(DesktopTest, OnlyWhatChangedIsDrawnAgainAndTheFrameIsTheSame) {
         const float redrawn = fe.renderer().stats().redrawn;
         EXPECT_GT(redrawn, 0.0f) << c.what;
         EXPECT_LT(redrawn, 0.5f) << c.what;
-        fe.renderer().RedrawAll();
+        fe.RedrawAll();
         Image whole = Shoot("kept_whole");
         EXPECT_FLOAT_EQ(fe.renderer().stats().redrawn, 1.0f) << c.what;
         EXPECT_EQ(DifferentPixels(part, whole), 0) << c.what;
@@ -59,6 +59,50 @@ TEST_F(DesktopTest, OnlyWhatChangedIsDrawnAgainAndTheFrameIsTheSame) {
     Camera::Main(t.scene())->gameObject()->transform().localPosition = {0.1f, 0, -4};
     Shoot("kept_camera");
     EXPECT_FLOAT_EQ(fe.renderer().stats().redrawn, 1.0f);
+}
+
+// The UI goes into the kept frame too: a shape that moves, fades or goes, over a still room and
+// over a moving box, leaves the frame a whole redraw gives.
+TEST_F(DesktopTest, TheUiIsDrawnAgainOnlyWhereItChangedAndTheFrameIsTheSame) {
+    MeshRenderer* box = nullptr;
+    Build([&](Scene& s) {
+        s.renderSettings().backgroundColor = Color(0.2f, 0.4f, 0.6f);
+        AddCameraAndLight(s);
+        box = AddBox(s, "Box", {0, 0, 0}, {1, 1, 1}, Color(1, 0, 0), Shading::Lit);
+    });
+    fe.resolution().Fix(1);
+    float x = 20, alpha = 0.5f;
+    bool card = true;
+    fe.drawUi = [&](Scene&, int, int) {
+        fe.ui().RectFilled({x, 20}, {x + 40, 60}, PackColor(Color(1, 1, 0), alpha), 8);
+        if (card) fe.ui().RectFilled({200, 150}, {300, 220}, PackColor(Color(1, 1, 1), 0.6f), 12);
+        fe.ui().RectFilled({150, 100}, {170, 120}, PackColor(Color(0, 1, 0), 0.7f));  // over the box
+    };
+    Shoot("ui_kept_first");
+    Shoot("ui_kept_still");
+    EXPECT_FLOAT_EQ(fe.renderer().stats().redrawn, 0.0f);
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"a shape moved", [&] { x = 60; }},
+        {"a shape faded", [&] { alpha = 0.9f; }},
+        {"a card went away", [&] { card = false; }},
+        {"the box under a shape turned", [&] {
+             box->gameObject()->transform().localRotation = Quat::Euler({0, 30, 0});
+         }},
+    };
+    for (const Change& c : changes) {
+        c.apply();
+        Image part = Shoot("ui_kept_part");
+        EXPECT_LT(fe.renderer().stats().redrawn, 0.5f) << c.what;
+        fe.RedrawAll();
+        Image whole = Shoot("ui_kept_whole");
+        EXPECT_EQ(DifferentPixels(part, whole), 0) << c.what;
+    }
+    fe.drawUi = nullptr;
 }
 
 }  // namespace

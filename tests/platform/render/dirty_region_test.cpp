@@ -31,11 +31,12 @@ TEST(DirtyRegion, RedrawsTheOldAndNewPlaceOfWhatChanged) {
         r.Begin(1, 100, 100);
         r.Add(&a, 7, {10, 10, 20, 20});
         r.Add(&b, 3, {50, 50, 60, 60});
-        EXPECT_EQ(r.End(), all) << c.what;
+        EXPECT_EQ(r.End().bounds(), all) << c.what;
         r.Begin(c.view, 100, 100);
         r.Add(&a, c.lookA, c.rectA);
         if (c.withB) r.Add(&b, 3, {50, 50, 60, 60});
-        EXPECT_EQ(r.End(), c.want) << c.what;
+        const PixelRegion got = r.End();
+        EXPECT_EQ(got.bounds(), c.want) << c.what;
     }
 }
 
@@ -48,7 +49,27 @@ TEST(DirtyRegion, AForgottenFrameIsDrawnWhole) {
     r.Forget();
     r.Begin(1, 100, 100);
     r.Add(&a, 7, {10, 10, 20, 20});
-    EXPECT_EQ(r.End(), (PixelRect{0, 0, 100, 100}));
+    EXPECT_EQ(r.End().bounds(), (PixelRect{0, 0, 100, 100}));
+}
+
+// Changes far apart stay apart; near ones, or more than the region holds, join.
+TEST(PixelRegion, KeepsFarChangesApartAndJoinsNearOnes) {
+    PixelRegion r;
+    r.Add(PixelRect{0, 0, 10, 10});
+    r.Add(PixelRect{500, 500, 510, 510});
+    EXPECT_EQ(r.size(), 2);
+    EXPECT_EQ(r.area(), 200);
+    r.Add(PixelRect{20, 0, 30, 10});  // within kNear of the first
+    EXPECT_EQ(r.size(), 2);
+    EXPECT_EQ(r.bounds(), (PixelRect{0, 0, 510, 510}));
+    for (int i = 0; i < 6; ++i) r.Add(PixelRect{100 * i + 100, 900, 100 * i + 110, 910});
+    EXPECT_LE(r.size(), PixelRegion::kMax);
+    // Whatever joined, every change is still inside.
+    for (PixelRect want : {PixelRect{0, 0, 30, 10}, PixelRect{500, 500, 510, 510}, PixelRect{600, 900, 610, 910}}) {
+        bool inside = false;
+        for (const PixelRect& x : r) inside |= x.Clipped(want) == want;
+        EXPECT_TRUE(inside) << want.x0 << "," << want.y0;
+    }
 }
 
 }  // namespace
