@@ -145,7 +145,7 @@ int DesktopMain(const AppOptions& options) {
             front.RenderLoading(progress.load(), look);
             nextBar = std::chrono::steady_clock::now() + std::chrono::milliseconds(16);
         }
-        if (!front.renderer().WarmUp()) started.wait_until(nextBar);
+        if (!front.WarmUp()) started.wait_until(nextBar);
     }
     if (!started.get()) {
         std::fprintf(stderr, "wumple: %s\n", startError.c_str());

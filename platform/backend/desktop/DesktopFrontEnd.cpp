@@ -284,6 +284,19 @@ void DesktopFrontEnd::RenderLoading(float progress, const LoadingLook& look) {
     PresentTarget(w, h);
 }
 
+bool DesktopFrontEnd::WarmUp() {
+    if (renderer_.WarmUp()) return true;
+    if (uiWarmed_ || !ui_.isReady()) return false;
+    uiWarmed_ = true;
+    // The loading screen drew shapes and text; a picture, drawn clear.
+    auto picture = std::make_shared<Texture>("warm-up", 2, 2);
+    picture->repeat = false;
+    ui_.Begin(16, 16);
+    ui_.Image(ui_.TextureId(picture), {0, 0}, {4, 4}, {0, 0}, {1, 1}, 0);
+    ui_.End();
+    return true;
+}
+
 void DesktopFrontEnd::Render(Engine& engine) {
     if (!window_.isOpen()) return;
     if (audio_) audio_->Update();
@@ -306,7 +319,10 @@ void DesktopFrontEnd::Render(Engine& engine) {
         // At the full scale the game's UI goes into the frame the renderer keeps, so the two are
         // drawn again only where either changed, and the frame is then copied to the window once.
         PixelRegion drawn;
-        const bool keepUi = ui && resolution_.scale() >= 1.0f;
+        // The first frame goes straight to the window (see GlRenderer::RenderDirect).
+        const bool first = !sceneShown_;
+        sceneShown_ = true;
+        const bool keepUi = ui && resolution_.scale() >= 1.0f && !first;
         PixelRegion uiChanged;
         if (keepUi) {
             ui_.Begin(w, h);
@@ -315,7 +331,9 @@ void DesktopFrontEnd::Render(Engine& engine) {
         } else {
             ui_.ForgetKept();
         }
-        if (renderer_.RenderKept(*scene, w, h, resolution_.scale(), uiChanged, drawn)) {
+        if (first) {
+            renderer_.RenderDirect(*scene, w, h);
+        } else if (renderer_.RenderKept(*scene, w, h, resolution_.scale(), uiChanged, drawn)) {
             if (keepUi) ui_.End(&drawn);
             renderer_.CopyKept(unsigned(target), w, h);
         } else if (keepUi) {

@@ -352,6 +352,12 @@ bool GlRenderer::WarmUp() {
         for (auto& t : warmTextures_) t.reset();
         return false;
     }
+    const Step& step = kSteps[warmed_++];
+    WarmStep(step.shading, step.texture, step.transparent);
+    return true;
+}
+
+void GlRenderer::WarmStep(Shading shading, int texture, bool transparent) {
     if (!warmMesh_) {
         warmMesh_ = std::make_shared<Mesh>();
         warmMesh_->name = "warm-up";
@@ -364,20 +370,19 @@ bool GlRenderer::WarmUp() {
             warmTextures_[i]->repeat = i == 0;
         }
     }
-    const Step& step = kSteps[warmed_++];
     GpuMesh* g = Upload(warmMesh_);
-    unsigned tex = step.texture >= 0 ? TextureFor(warmTextures_[step.texture]) : 0;
+    unsigned tex = texture >= 0 ? TextureFor(warmTextures_[texture]) : 0;
     // A view of nothing: every vertex lands on the clip space's origin, so no pixel is touched.
     viewProj_ = Mat4{};
     for (float& v : viewProj_.m) v = 0;
     current_ = nullptr;
-    const MeshProgram* p = UseMeshProgram(MeshVariant(step.shading, tex != 0, true, false));
-    if (!g || !p) return true;
+    const MeshProgram* p = UseMeshProgram(MeshVariant(shading, tex != 0, true, false));
+    if (!g || !p) return;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    if (step.transparent) {
+    if (transparent) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
@@ -396,7 +401,6 @@ bool GlRenderer::WarmUp() {
     glDisable(GL_DEPTH_TEST);
     glUseProgram(0);
     current_ = nullptr;
-    return true;
 }
 
 void GlRenderer::SetNormalSign(float sign) {
@@ -646,6 +650,14 @@ bool GlRenderer::RenderKept(Scene& scene, int width, int height, float scale, co
     glBindFramebuffer(GL_FRAMEBUFFER, scaled_.fbo());
     drawn = RenderView(scene, Camera::Main(scene), sw, sh, &kept_, also);
     return true;
+}
+
+void GlRenderer::RenderDirect(Scene& scene, int width, int height) {
+    ++frame_;
+    stats_ = {};
+    kept_.Forget();
+    sceneW_ = width, sceneH_ = height;
+    RenderView(scene, Camera::Main(scene), width, height);
 }
 
 void GlRenderer::CopyKept(unsigned target, int width, int height) {

@@ -61,6 +61,10 @@ public:
     // drawn again, in the target's pixels. False when no target could be kept: the 3D pass then
     // went whole into the bound framebuffer.
     bool RenderKept(Scene& scene, int width, int height, float scale, const PixelRegion& also, PixelRegion& drawn);
+    // The whole 3D pass straight into the bound framebuffer, keeping nothing: the first frame of a
+    // start shows sooner without the kept target's copy, which a software renderer must first
+    // build a pipeline for.
+    void RenderDirect(Scene& scene, int width, int height);
     // The kept target copied over framebuffer `target` of width x height (stretched when smaller).
     void CopyKept(unsigned target, int width, int height);
     // Counts every texture upload and rendered picture: what shows a texture may look different
@@ -155,6 +159,7 @@ private:
     // The scene's meshes and particles that overlap pass, clipped to it (all of them when whole).
     void DrawPass(const PixelRect& pass, bool whole);
     void FinishView();
+    void WarmStep(Shading shading, int texture, bool transparent);
     uint64_t LookOf(const DrawItem& item) const;
     PixelRegion Redrawn(const RenderSettings& rs, DirtyRegion& region, int width, int height,
                         const PixelRegion& also);

@@ -26,7 +26,8 @@ TEST_F(DesktopTest, OnlyWhatChangedIsDrawnAgainAndTheFrameIsTheSame) {
         pane = AddBox(s, "Pane", {0, 0, -1}, {0.8f, 0.8f, 0.05f}, Color(1, 1, 1, 0.4f), Shading::Unlit, true);
     });
     fe.resolution().Fix(1);  // a scale that follows the frames' cost would redraw all when it moves
-    Shoot("kept_first");
+    Shoot("kept_first");  // straight into the window
+    Shoot("kept_first");  // the first frame kept
     EXPECT_FLOAT_EQ(fe.renderer().stats().redrawn, 1.0f);
 
     // Nothing changed: nothing is drawn, and the picture stays.
@@ -78,6 +79,7 @@ TEST_F(DesktopTest, TheUiIsDrawnAgainOnlyWhereItChangedAndTheFrameIsTheSame) {
         if (card) fe.ui().RectFilled({200, 150}, {300, 220}, PackColor(Color(1, 1, 1), 0.6f), 12);
         fe.ui().RectFilled({150, 100}, {170, 120}, PackColor(Color(0, 1, 0), 0.7f));  // over the box
     };
+    Shoot("ui_kept_first");
     Shoot("ui_kept_first");
     Shoot("ui_kept_still");
     EXPECT_FLOAT_EQ(fe.renderer().stats().redrawn, 0.0f);
