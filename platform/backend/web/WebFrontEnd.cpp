@@ -74,7 +74,9 @@ void WebFrontEnd::Render(Engine& engine) {
     renderer_.SetLog(engine.services().log);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (Scene* s = engine.scene()) {
-        renderer_.Render(*s, width_, height_);
+        // Whole frames straight to the canvas: the browser's GPU draws them fast, and its
+        // framebuffer may be multisampled, which no copy may go into.
+        renderer_.RenderDirect(*s, width_, height_);
     } else {
         glViewport(0, 0, width_, height_);
         glClearColor(0, 0, 0, 1);
