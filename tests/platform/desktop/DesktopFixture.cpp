@@ -2,11 +2,32 @@
 
 #include <dlfcn.h>
 #include <link.h>
+#include <sys/wait.h>
+
+#include <fstream>
 
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
 namespace wumple::platform::testing {
+
+Image ShootGame(const std::string& dir, const std::string& name, const std::string& script, int frames,
+                const std::string& env) {
+    const char* bin = std::getenv("WUMPLE_BINARY_DIR");
+    EXPECT_NE(bin, nullptr) << "run through ctest";
+    const std::string base = dir + "/" + name;
+    std::ofstream(base + ".script") << script;
+    // The GL driver's caches read as leaks to the sanitizer's leak check; the smoke run skips it too.
+    const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + env + " " +
+                            std::string(bin ? bin : ".") + "/app/wumple --seed 7 --window 640x360 --save-dir " + base +
+                            " --script " + base + ".script --screenshot " + base + ".png --frames " +
+                            std::to_string(frames) + " >/dev/null 2>&1";
+    const int status = std::system(cmd.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
+    Image img;
+    EXPECT_TRUE(img.Load(base + ".png")) << base << ".png";
+    return img;
+}
 
 void PinLoadedLibraries() {
     static bool done = false;

@@ -37,6 +37,12 @@ struct Image {
     bool RedBounds(int& x0, int& y0, int& x1, int& y1) const;
 };
 
+// The real game in an offscreen 640x360 window from a fresh save in dir/name: the script, then
+// `frames` frames of 1/60 s and a screenshot of the last, read back. `env` goes before the
+// command (NAME=value ...).
+Image ShootGame(const std::string& dir, const std::string& name, const std::string& script, int frames,
+                const std::string& env = "");
+
 class MemoryPrefs : public PrefsStore {
 public:
     std::map<std::string, std::pair<PrefsType, std::string>, std::less<>> values;

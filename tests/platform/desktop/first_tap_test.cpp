@@ -1,7 +1,5 @@
 // The real game in an offscreen window: a new player's first tap on the gift box shows on the
 // screen within 0.3 s, against the same run without the tap.
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <string>
 
@@ -11,29 +9,12 @@
 namespace wumple::platform::testing {
 namespace {
 
-// The game from a fresh save for 1 + `frames` frames of 1/60 s, a tap on the box after the first.
-Image RunGame(const TempDir& dir, const std::string& name, bool tap, int frames) {
-    const char* bin = std::getenv("WUMPLE_BINARY_DIR");
-    EXPECT_NE(bin, nullptr) << "run through ctest";
-    WriteFile(dir / (name + ".script"), tap ? "frames 1\ntap Stage0\n" : "frames 1\n");
-    const std::string png = dir / (name + ".png");
-    // The GL driver's caches read as leaks to the sanitizer's leak check; the smoke run skips it too.
-    const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(bin ? bin : ".") +
-                            "/app/wumple --window 640x360 --save-dir " + (dir / name) + " --script " +
-                            (dir / (name + ".script")) + " --screenshot " + png + " --frames " +
-                            std::to_string(frames) + " >/dev/null 2>&1";
-    const int status = std::system(cmd.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
-    Image img;
-    EXPECT_TRUE(img.Load(png)) << png;
-    return img;
-}
-
 TEST(FirstTap, TheGiftBoxAnswersWithinAFewFrames) {
     TempDir dir;
     constexpr int kFrames = 18;  // 0.3 s
-    Image still = RunGame(dir, "still", false, kFrames);
-    Image tapped = RunGame(dir, "tapped", true, kFrames);
+    // A fresh save for 1 + kFrames frames, a tap on the box after the first.
+    Image still = ShootGame(dir.path, "still", "frames 1\n", kFrames);
+    Image tapped = ShootGame(dir.path, "tapped", "frames 1\ntap Stage0\n", kFrames);
     if (still.width == 0 || tapped.width == 0) GTEST_SKIP() << "no OpenGL window here";
     ASSERT_EQ(still.width, tapped.width);
 

@@ -1,9 +1,6 @@
 // The real game keeps its last frame and draws again only where the pet, the UI or anything
 // else changed: after a second of a lively kitchen, the picture is the very one a run that
 // draws every frame whole ends with.
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <string>
 
 #include "DesktopFixture.h"
@@ -12,29 +9,15 @@
 namespace wumple::platform::testing {
 namespace {
 
-Image RunKitchen(const TempDir& dir, const std::string& name, bool whole) {
-    const char* bin = std::getenv("WUMPLE_BINARY_DIR");
-    EXPECT_NE(bin, nullptr) << "run through ctest";
-    // A grown pet past the tutorial, hungry (its button pulses), in the kitchen.
-    WriteFile(dir / (name + ".script"),
-              "set AgePlayer.age 5\nset TutorialWumple.FINISH_tutoial 1\nset Wumple.hunger 15\nrestart\n"
-              "call ChangeRoom.ChangeRoomObj 0\nwait 1\n");
-    const std::string png = dir / (name + ".png");
-    const std::string cmd = std::string("ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") +
-                            (whole ? "WUMPLE_REDRAW_ALL=1 " : "") + (bin ? bin : ".") +
-                            "/app/wumple --seed 7 --window 640x360 --save-dir " + (dir / name) + " --script " +
-                            (dir / (name + ".script")) + " --screenshot " + png + " --frames 60 >/dev/null 2>&1";
-    const int status = std::system(cmd.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
-    Image img;
-    EXPECT_TRUE(img.Load(png)) << png;
-    return img;
-}
+// A grown pet past the tutorial, hungry (it cries and its button pulses), in the kitchen.
+constexpr const char* kKitchen =
+    "set AgePlayer.age 5\nset TutorialWumple.FINISH_tutoial 1\nset Wumple.hunger 15\nrestart\n"
+    "call ChangeRoom.ChangeRoomObj 0\nwait 1\n";
 
 TEST(KeptGameFrame, ALivelyRoomEndsOnTheFrameAWholeRedrawGives) {
     TempDir dir;
-    Image kept = RunKitchen(dir, "kept", false);
-    Image whole = RunKitchen(dir, "whole", true);
+    Image kept = ShootGame(dir.path, "kept", kKitchen, 60);
+    Image whole = ShootGame(dir.path, "whole", kKitchen, 60, "WUMPLE_REDRAW_ALL=1");
     if (kept.width == 0 || whole.width == 0) GTEST_SKIP() << "no OpenGL window here";
     ASSERT_EQ(kept.width, whole.width);
     ASSERT_EQ(kept.height, whole.height);
