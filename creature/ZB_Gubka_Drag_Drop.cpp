@@ -113,28 +113,16 @@ void ZB_Gubka_Drag_Drop::Update() {
 
 void ZB_Gubka_Drag_Drop::Reflect(platform::Reflector& r) {
     Component::Reflect(r);
-    r.Field("startPoint_x", startPoint.x);
-    r.Field("startPoint_y", startPoint.y);
-    r.Field("startPoint_z", startPoint.z);
-    r.Field("startRotat_x", startRotat.x);
-    r.Field("startRotat_y", startRotat.y);
-    r.Field("startRotat_z", startRotat.z);
-    r.Field("startRotat_w", startRotat.w);
+    r.Field("startPoint", startPoint);
+    r.Field("startRotat", startRotat);
     r.Field("ZOffset", ZOffset);
     r.Field("ZOffsetPlus", ZOffsetPlus);
-    r.Field("needRotation_x", needRotation.x);
-    r.Field("needRotation_y", needRotation.y);
-    r.Field("needRotation_z", needRotation.z);
-    r.Field("needRotation_w", needRotation.w);
+    r.Field("needRotation", needRotation);
     r.Field("inCollider", inCollider);
     r.Field("distance", distance);
     r.Field("needDistance", needDistance);
-    r.Field("startGubkaPos_x", startGubkaPos.x);
-    r.Field("startGubkaPos_y", startGubkaPos.y);
-    r.Field("startGubkaPos_z", startGubkaPos.z);
-    r.Field("pointCollision_x", pointCollision.x);
-    r.Field("pointCollision_y", pointCollision.y);
-    r.Field("pointCollision_z", pointCollision.z);
+    r.Field("startGubkaPos", startGubkaPos);
+    r.Field("pointCollision", pointCollision);
     r.Field("isReadyDush", isReadyDush);
     r.Field("IsSoundFinishGubka", IsSoundFinishGubka);
     r.Field("b", b);

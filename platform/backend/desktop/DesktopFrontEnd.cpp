@@ -318,32 +318,30 @@ void DesktopFrontEnd::Render(Engine& engine) {
     if (scene) {
         // At the full scale the game's UI goes into the frame the renderer keeps, so the two are
         // drawn again only where either changed, and the frame is then copied to the window once.
-        PixelRegion drawn;
         // The first frame goes straight to the window (see GlRenderer::RenderDirect).
         const bool first = !sceneShown_;
         sceneShown_ = true;
         const bool keepUi = ui && resolution_.scale() >= 1.0f && !first;
-        PixelRegion uiChanged;
-        if (keepUi) {
+        auto gatherUi = [&] {
             ui_.Begin(w, h);
             drawUi(*scene, w, h);
+        };
+        PixelRegion uiChanged, drawn;
+        if (keepUi) {
+            gatherUi();
             uiChanged = ui_.Changes(renderer_.textureChanges());
         } else {
             ui_.ForgetKept();
         }
-        if (first) {
-            renderer_.RenderDirect(*scene, w, h);
-        } else if (renderer_.RenderKept(*scene, w, h, resolution_.scale(), uiChanged, drawn)) {
-            if (keepUi) ui_.End(&drawn);
-            renderer_.CopyKept(unsigned(target), w, h);
-        } else if (keepUi) {
-            ui_.End();
-        }
+        if (first) renderer_.RenderDirect(*scene, w, h);
+        const bool kept = !first && renderer_.RenderKept(*scene, w, h, resolution_.scale(), uiChanged, drawn);
+        if (keepUi && kept) ui_.End(&drawn);
+        if (kept) renderer_.CopyKept(unsigned(target), w, h);
         redrawnTotal_ += double(renderer_.stats().redrawn);
         ++redrawnFrames_;
-        if (ui && !keepUi) {
-            ui_.Begin(w, h);
-            drawUi(*scene, w, h);
+        // Otherwise the UI goes whole over the window's frame.
+        if (ui && !(keepUi && kept)) {
+            if (!keepUi) gatherUi();
             ui_.End();
         }
     } else {

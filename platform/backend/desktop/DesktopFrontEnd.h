@@ -66,8 +66,8 @@ public:
     // Presents a frame of the loading screen with the bar filled to progress (0..1) and keeps
     // the window answering the system meanwhile (its events stay queued for PumpEvents).
     void RenderLoading(float progress, const LoadingLook& look);
-    // Readies a piece of what the first frames draw with (see GlRenderer::WarmUp), the UI's
-    // drawing into the kept frame last; false once nothing is left.
+    // Readies a piece of what the room's first frame draws with (see GlRenderer::WarmUp), the
+    // UI's pictures last; false once nothing is left.
     bool WarmUp();
     // PNG of the last frame drawn while captureFrames was on ("nothing rendered yet" if none).
     bool SaveScreenshot(const std::string& path, std::string& error);
@@ -144,7 +144,7 @@ private:
 
     RenderTarget target_;
     int openedW_ = 0, openedH_ = 0;  // the drawable's size when the window opened
-    bool rendered_ = false;           // shot_ holds the last kept frame
+    bool rendered_ = false;           // shot_ holds the last captured frame
     bool uiWarmed_ = false;
     bool sceneShown_ = false;  // a frame of a scene was drawn
     int shotW_ = 0, shotH_ = 0;

@@ -373,8 +373,7 @@ void GlRenderer::WarmStep(Shading shading, int texture, bool transparent) {
     GpuMesh* g = Upload(warmMesh_);
     unsigned tex = texture >= 0 ? TextureFor(warmTextures_[texture]) : 0;
     // A view of nothing: every vertex lands on the clip space's origin, so no pixel is touched.
-    viewProj_ = Mat4{};
-    for (float& v : viewProj_.m) v = 0;
+    std::fill(std::begin(viewProj_.m), std::end(viewProj_.m), 0.0f);
     current_ = nullptr;
     const MeshProgram* p = UseMeshProgram(MeshVariant(shading, tex != 0, true, false));
     if (!g || !p) return;
@@ -612,7 +611,6 @@ bool GlRenderer::RenderPicture(Scene& scene, const Camera& camera, const Texture
         // Our pictures are drawn with row 0 at the bottom, sprites expect it at the top: the
         // picture's sprite flips it back, so the draw itself stays the plain one.
         ++frame_;
-        ++picturesDrawn_;
         ++textureChanges_;
         stats_ = {};
         RenderView(scene, &camera, w, h);
@@ -620,13 +618,6 @@ bool GlRenderer::RenderPicture(Scene& scene, const Camera& camera, const Texture
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previousFbo));
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
     return complete;
-}
-
-void GlRenderer::Render(Scene& scene, int width, int height, float scale) {
-    GLint target = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-    PixelRegion drawn;
-    if (RenderKept(scene, width, height, scale, {}, drawn)) CopyKept(unsigned(target), width, height);
 }
 
 bool GlRenderer::RenderKept(Scene& scene, int width, int height, float scale, const PixelRegion& also,
@@ -805,8 +796,6 @@ void GlRenderer::DrawPass(const PixelRect& pass, bool whole) {
     for (std::size_t i = 0; i < effects_.size(); ++i) DrawParticles(effectParticles_[i], effects_[i]->sprite.get());
 #endif
     glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
 }
 
 void GlRenderer::FinishView() {
@@ -835,7 +824,7 @@ uint64_t GlRenderer::LookOf(const DrawItem& item) const {
         h.Add(uint64_t(reinterpret_cast<uintptr_t>(t))).Add(uint64_t(t->version));
         h.Add(uint64_t(t->repeat)).Add(uint64_t(t->smooth));
         // A picture's image lives on the GPU only: each new one drawn may be this one.
-        if (t->pixels.empty()) h.Add(picturesDrawn_);
+        if (t->pixels.empty()) h.Add(textureChanges_);
     }
     return h.value();
 }

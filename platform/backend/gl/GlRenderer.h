@@ -50,16 +50,13 @@ public:
     bool isReady() const { return meshPrograms_[kDefaultVariant].id != 0; }
     void SetLog(Log* log) { log_ = log; }
 
-    // Draws into the bound framebuffer, which is width x height pixels. Below a scale of 1 the
-    // 3D pass goes into a target that many times the size, kept between frames, which is then
-    // stretched over the framebuffer in one pass: a software renderer's cost follows the pixels
-    // it shades, and what is drawn after (the UI) stays at full resolution.
-    void Render(Scene& scene, int width, int height, float scale = 1.0f);
-    // Render in two halves, for a front end that draws its UI into the kept frame too: the 3D
-    // pass goes into the target kept from the last frame (left bound), drawn again where it
-    // changed and wherever `also` says (what goes over it changed there); `drawn` is what was
-    // drawn again, in the target's pixels. False when no target could be kept: the 3D pass then
-    // went whole into the bound framebuffer.
+    // The 3D pass of a frame, width x height pixels, into the target kept from the last frame
+    // (left bound): a software renderer's cost follows the pixels it shades, so only what changed
+    // is drawn again, and wherever `also` says (what goes over the 3D changed there); `drawn` is
+    // what was drawn again, in the target's pixels. Below a scale of 1 the target is that many
+    // times the size and CopyKept stretches it, so what is drawn after (the UI) stays at full
+    // resolution. False when no target could be kept: the 3D pass then went whole into the bound
+    // framebuffer.
     bool RenderKept(Scene& scene, int width, int height, float scale, const PixelRegion& also, PixelRegion& drawn);
     // The whole 3D pass straight into the bound framebuffer, keeping nothing: the first frame of a
     // start shows sooner without the kept target's copy, which a software renderer must first
@@ -194,7 +191,6 @@ private:
     std::vector<float> particleVerts_;
     std::vector<uint8_t> mipA_, mipB_;  // scratch for the mip levels of an upload
     DirtyRegion kept_;                 // what the 3D target kept from the last frame
-    uint64_t picturesDrawn_ = 0;
     uint64_t textureChanges_ = 0;
     std::size_t warmed_ = 0;           // steps of WarmUp done
     std::shared_ptr<Mesh> warmMesh_;

@@ -97,6 +97,7 @@ private:
         Rect clip;
         Vtx v[3];
     };
+    static_assert(sizeof(Drawn) == sizeof(unsigned) + sizeof(Rect) + 3 * sizeof(Vtx), "no padding to compare");
     struct Kept {
         std::vector<Drawn> triangles;
         bool valid = false;
