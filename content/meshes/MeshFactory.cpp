@@ -149,6 +149,12 @@ template <class Build>
 MeshFactory::MeshPtr MeshFactory::Cached(const std::string& key, Build&& build) {
     if (auto it = cache_.find(key); it != cache_.end()) return it->second;
     auto mesh = std::make_shared<Mesh>(build());
+    // The shapes are built a vertex at a time, so the arrays hold up to twice what they use; the
+    // cache keeps them for the whole game.
+    mesh->positions.shrink_to_fit();
+    mesh->normals.shrink_to_fit();
+    mesh->uvs.shrink_to_fit();
+    mesh->indices.shrink_to_fit();
     mesh->name = key;
     cache_.emplace(key, mesh);
     return mesh;

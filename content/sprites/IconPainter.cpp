@@ -959,6 +959,7 @@ std::unique_ptr<SpriteAtlas> IconPainter::BuildAtlas(int pixels) {
         // The wide button stretches sideways between its rounded ends (drawn 4 units in).
         if (sprite && IsWideButton(n)) sprite->border = (4 + kWideButtonBorder) * ppu;
     }
+    atlas->Trim();
     return atlas;
 }
 

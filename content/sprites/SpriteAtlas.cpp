@@ -1,5 +1,6 @@
 #include "content/sprites/SpriteAtlas.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace wumple::content {
@@ -49,6 +50,24 @@ SpriteAtlas::SpritePtr SpriteAtlas::Add(const std::string& name, int w, int h, f
     sprites_.emplace(name, s);
     ++texture_->version;
     return s;
+}
+
+void SpriteAtlas::Trim() {
+    platform::Texture& t = *texture_;
+    const int used = cursorY_ + shelfHeight_ + padding_;
+    const int h = std::min(t.height, (used + 31) / 32 * 32);
+    if (h == t.height) return;
+    const float was = float(t.height);
+    t.pixels.resize(std::size_t(t.width) * std::size_t(h) * 4);
+    t.pixels.shrink_to_fit();
+    t.height = h;
+    ++t.version;
+    for (auto& [n, sprite] : sprites_) {
+        // Exactly the same rows, in the new height's terms.
+        sprite->uvMin.y = float(std::lround(sprite->uvMin.y * was)) / float(h);
+        sprite->uvMax.y = float(std::lround(sprite->uvMax.y * was)) / float(h);
+    }
+    cursorY_ = h;  // full
 }
 
 SpriteAtlas::SpritePtr SpriteAtlas::Get(std::string_view name) const {

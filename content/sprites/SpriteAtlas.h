@@ -25,6 +25,9 @@ public:
     SpritePtr Add(const std::string& name, int w, int h, float units, const std::function<void(VectorCanvas&)>& paint);
 
     SpritePtr Get(std::string_view name) const;  // the placeholder for an unknown name
+    // Cuts the texture's height down to the rows in use (a multiple of 32, so its smaller
+    // levels halve evenly); the sprites handed out so far follow. Nothing more can be added.
+    void Trim();
     bool Has(std::string_view name) const;
     const SpritePtr& placeholder() const { return placeholder_; }
     const TexturePtr& texture() const { return texture_; }

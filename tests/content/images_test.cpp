@@ -131,6 +131,9 @@ TEST(IconAtlas, EveryIconHasInkUnknownNamesGetThePlaceholder) {
         "cloud", "lock", "gift"};
     auto atlas = IconPainter::BuildAtlas(64);
     const Texture& tex = *atlas->texture();
+    // Cut down to the rows the icons use; every icon below is still found where it was painted.
+    EXPECT_LT(tex.height, tex.width);
+    EXPECT_EQ(tex.pixels.size(), std::size_t(tex.width) * std::size_t(tex.height) * 4);
     std::vector<std::array<int, 4>> rects;
     for (const std::string& name : wanted) {
         SCOPED_TRACE(name);

@@ -68,7 +68,6 @@ bool DesktopFrontEnd::InitImGui(std::string& error) {
     io.LogFilename = nullptr;
     ImGui::StyleColorsDark();
     ImGui::GetStyle().ScaleAllSizes(window_.dpiScale());
-    BuildFonts();
     if (!ImGui_ImplSDL2_InitForOpenGL(window_.sdl(), window_.glContext())) {
         ImGui::DestroyContext();
         error = "ImGui could not attach to the window";
@@ -97,6 +96,7 @@ void DesktopFrontEnd::BuildFonts() {
     ImFont* f = io.Fonts->AddFontFromMemoryTTF(const_cast<unsigned char*>(kUiFontData), int(kUiFontSize), px, &cfg,
                                                kGlyphRanges);
     if (f) io.FontDefault = f;
+    inspectorFont_ = true;
 }
 
 void DesktopFrontEnd::Close() {
@@ -105,7 +105,7 @@ void DesktopFrontEnd::Close() {
         ImGui_ImplOpenGL3_Shutdown();
         ImGui_ImplSDL2_Shutdown();
         ImGui::DestroyContext();
-        imgui_ = false;
+        imgui_ = inspectorFont_ = false;
     }
     if (window_.isOpen()) {
         ui_.Shutdown();
@@ -356,6 +356,9 @@ void DesktopFrontEnd::Render(Engine& engine) {
         ui_.End();
     }
     if (imgui_ && inspectorOpen_) {
+        // Most players never open it: its font (a copy of the font file and its own atlas) is
+        // made the first time, before the frame that makes its texture.
+        if (!inspectorFont_) BuildFonts();
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplSDL2_NewFrame();
         // ImGui works in drawable pixels, the same units as the game's screen and pointer.

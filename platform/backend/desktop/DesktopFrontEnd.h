@@ -134,6 +134,7 @@ private:
     PrefsStore* prefs_;
     MixerAudioOutput* audio_;
     bool imgui_ = false;
+    bool inspectorFont_ = false;  // made on first opening (see Render)
     bool inspectorOpen_ = false;
     bool quit_ = false;
     bool minimized_ = false;

@@ -213,15 +213,7 @@ bool GlRenderer::Init(std::string& error, Log* log) {
     log_ = log;
     for (bool& b : meshBroken_) b = false;
     if (!BuildMeshProgram(kDefaultVariant, error)) return false;
-    GLuint pp = LinkGlProgram(kParticleVertex, kTintedTextureFragment, error);
-    if (!pp) {
-        glDeleteProgram(meshPrograms_[kDefaultVariant].id);
-        meshPrograms_[kDefaultVariant] = {};
-        return false;
-    }
-    particleProgram_.id = pp;
-    particleProgram_.viewProj = glGetUniformLocation(pp, "uViewProj");
-    particleProgram_.tex = glGetUniformLocation(pp, "uTex");
+    particleBroken_ = false;  // its program is built when particles are first drawn
 
     // The default particle: a white dot with a soft edge, tinted per particle.
     constexpr int kDot = 64;
@@ -434,7 +426,7 @@ void GlRenderer::Shutdown() {
     }
     for (bool& b : meshBroken_) b = false;
     current_ = nullptr;
-    glDeleteProgram(particleProgram_.id);
+    if (particleProgram_.id) glDeleteProgram(particleProgram_.id);
     particleProgram_ = {};
     dotTexture_ = particleVao_ = particleVbo_ = particleIbo_ = 0;
     particleCapacity_ = 0;
@@ -885,8 +877,24 @@ void GlRenderer::Draw(const DrawItem& item) {
     glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
 }
 
+bool GlRenderer::ParticleProgramReady() {
+    if (particleProgram_.id) return true;
+    if (particleBroken_) return false;
+    std::string error;
+    const GLuint pp = LinkGlProgram(kParticleVertex, kTintedTextureFragment, error);
+    if (!pp) {
+        particleBroken_ = true;
+        if (log_) log_->Error("particle shader failed: " + error);
+        return false;
+    }
+    particleProgram_.id = pp;
+    particleProgram_.viewProj = glGetUniformLocation(pp, "uViewProj");
+    particleProgram_.tex = glGetUniformLocation(pp, "uTex");
+    return true;
+}
+
 void GlRenderer::DrawParticles(const std::vector<Particle>& particles, const Sprite* sprite) {
-    if (particles.empty() || !isReady()) return;
+    if (particles.empty() || !isReady() || !ParticleProgramReady()) return;
     unsigned tex = sprite && sprite->texture ? TextureFor(sprite->texture) : 0;
     Vec2 uv0{0, 0}, uv1{1, 1};
     if (tex) uv0 = sprite->uvMin, uv1 = sprite->uvMax;

@@ -162,13 +162,15 @@ private:
                         const PixelRegion& also);
 
     void Prune();
+    bool ParticleProgramReady();
 
     MeshProgram meshPrograms_[kMeshVariants];
     bool meshBroken_[kMeshVariants] = {};
     const MeshProgram* current_ = nullptr;
     FrameUniforms frameUniforms_;
     float normalSign_ = 1.0f;
-    ParticleProgram particleProgram_;
+    ParticleProgram particleProgram_;  // built on first use: many screens show no particles
+    bool particleBroken_ = false;
     unsigned dotTexture_ = 0;
     unsigned particleVao_ = 0, particleVbo_ = 0, particleIbo_ = 0;
     std::size_t particleCapacity_ = 0;

@@ -48,7 +48,7 @@ uint32_t NextCodepoint(const char*& p, const char* end) {
     return cp;
 }
 
-GlyphAtlas::GlyphAtlas() : font_(std::make_unique<Font>()), coverage_(std::size_t(kSize) * kSize, 0) {
+GlyphAtlas::GlyphAtlas() : font_(std::make_unique<Font>()), coverage_(std::size_t(kFirstSize) * kFirstSize, 0) {
     ok_ = stbtt_InitFont(&font_->info, kUiFontData, stbtt_GetFontOffsetForIndex(kUiFontData, 0)) != 0;
     Clear();
 }
@@ -59,17 +59,21 @@ void GlyphAtlas::Clear() {
     glyphs_.clear();
     std::fill(coverage_.begin(), coverage_.end(), uint8_t(0));
     for (int y = 0; y < kWhite; ++y)
-        std::fill_n(coverage_.begin() + std::ptrdiff_t(y * kSize), kWhite, uint8_t(255));
+        std::fill_n(coverage_.begin() + std::ptrdiff_t(y * size_), kWhite, uint8_t(255));
     shelfX_ = kWhite + kPad;
     shelfY_ = 0;
     shelfH_ = kWhite;
     full_ = false;
     dirtyBegin_ = 0;
-    dirtyEnd_ = kSize;
+    dirtyEnd_ = size_;
 }
 
 void GlyphAtlas::BeginFrame() {
     if (full_) {
+        if (size_ < kLargestSize) {
+            size_ *= 2;
+            coverage_.assign(std::size_t(size_) * std::size_t(size_), 0);
+        }
         Clear();
         ++clears_;
     }
@@ -117,12 +121,12 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(uint32_t codepoint, float px, int smear
     stbtt_GetGlyphBitmapBox(&font_->info, index, scale, scale, &x0, &y0, &x1, &y1);
     const int inkW = x1 - x0, w = inkW + smear, h = y1 - y0;
     if (inkW <= 0 || h <= 0) return g;
-    if (shelfX_ + w + kPad > kSize) {
+    if (shelfX_ + w + kPad > size_) {
         shelfY_ += shelfH_ + kPad;
         shelfX_ = 0;
         shelfH_ = 0;
     }
-    if (shelfY_ + h + kPad > kSize || w + kPad > kSize) {
+    if (shelfY_ + h + kPad > size_ || w + kPad > size_) {
         // Out of room: this glyph waits for the next frame's fresh atlas.
         full_ = true;
         glyphs_.erase(it);
@@ -130,12 +134,12 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(uint32_t codepoint, float px, int smear
         return kNone;
     }
     const int ax = shelfX_, ay = shelfY_;
-    uint8_t* at = &coverage_[std::size_t(ay) * kSize + std::size_t(ax)];
-    stbtt_MakeGlyphBitmap(&font_->info, at, inkW, h, kSize, scale, scale, index);
+    uint8_t* at = &coverage_[std::size_t(ay) * size_ + std::size_t(ax)];
+    stbtt_MakeGlyphBitmap(&font_->info, at, inkW, h, size_, scale, scale, index);
     if (smear > 0) {
         // Over-blending the same colour twice: 1 - (1 - a)(1 - b), which does not care for order.
         for (int y = 0; y < h; ++y) {
-            uint8_t* row = at + std::size_t(y) * kSize;
+            uint8_t* row = at + std::size_t(y) * size_;
             for (int x = w - 1; x >= 0; --x) {
                 const int a = x < inkW ? row[x] : 0, b = x >= smear ? row[x - smear] : 0;
                 row[x] = uint8_t(255 - (255 - a) * (255 - b) / 255);
@@ -150,8 +154,9 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(uint32_t codepoint, float px, int smear
     g.y0 = float(y0);
     g.x1 = float(x1 + smear);
     g.y1 = float(y1);
-    g.uv0 = {float(ax) / kSize, float(ay) / kSize};
-    g.uv1 = {float(ax + w) / kSize, float(ay + h) / kSize};
+    const float side = float(size_);
+    g.uv0 = {float(ax) / side, float(ay) / side};
+    g.uv1 = {float(ax + w) / side, float(ay + h) / side};
     g.visible = true;
     return g;
 }

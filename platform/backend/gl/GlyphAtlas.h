@@ -15,7 +15,9 @@ namespace wumple::platform {
 
 class GlyphAtlas {
 public:
-    static constexpr int kSize = 2048;  // texels a side
+    // Texels a side: a screen's text fits the first size many times over; an atlas that fills
+    // up anyway is emptied and doubled, up to the largest, before it is only emptied.
+    static constexpr int kFirstSize = 1024, kLargestSize = 2048;
 
     struct Glyph {
         float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // quad around the pen on the baseline, pixels
@@ -38,14 +40,15 @@ public:
     float Advance(uint32_t codepoint, float px) const;
     bool HasGlyph(uint32_t codepoint) const;
 
-    // Coverage in the alpha channel over white; row 0 at the top.
+    // Coverage in the alpha channel over white, size() x size(); row 0 at the top.
     const std::vector<uint8_t>& coverage() const { return coverage_; }
+    int size() const { return size_; }
     // Rows changed since the last TakeDirty (an empty range when nothing changed).
     void TakeDirty(int& firstRow, int& endRow);
     // Texture coordinates of a white texel, for shapes drawn with the atlas bound.
-    Vec2 whiteUv() const { return {1.5f / kSize, 1.5f / kSize}; }
-    // A full atlas is emptied before the next frame rather than in the middle of one, whose
-    // vertices already point into it.
+    Vec2 whiteUv() const { return {1.5f / float(size_), 1.5f / float(size_)}; }
+    // A full atlas is emptied (and grown, see kFirstSize) before the next frame rather than in the
+    // middle of one, whose vertices already point into it.
     void BeginFrame();
     // Times the atlas was emptied: what was drawn from it before then is elsewhere now.
     int clears() const { return clears_; }
@@ -60,6 +63,7 @@ private:
     std::unique_ptr<Font> font_;
     bool ok_ = false;
     std::unordered_map<uint64_t, Glyph> glyphs_;
+    int size_ = kFirstSize;
     std::vector<uint8_t> coverage_;
     // Shelf packing: rows of glyphs left to right.
     int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;

@@ -91,15 +91,26 @@ bool UiBatch::Init(std::string& error) {
     vboBytes_ = iboBytes_ = 0;
 
     glGenTextures(1, &atlasTex_);
+    SizeAtlasTexture();
+    UploadAtlasRows(0, atlas_.size());
+    upload_.clear();
+    upload_.shrink_to_fit();  // later uploads are a few rows
+    int first = 0, end = 0;
+    atlas_.TakeDirty(first, end);  // all of it just went up
+    return true;
+}
+
+void UiBatch::SizeAtlasTexture() {
+    const int side = atlas_.size();
+    atlasTexSize_ = side;
     glBindTexture(GL_TEXTURE_2D, atlasTex_);
     // Coverage only, read as white with that alpha: a quarter of an RGBA atlas in memory and
     // uploads, with no conversion. WebGL has no swizzle; there luminance-alpha does the same
     // at half the size.
 #if defined(__EMSCRIPTEN__)
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, GlyphAtlas::kSize, GlyphAtlas::kSize, 0, GL_LUMINANCE_ALPHA,
-                 GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, side, side, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, nullptr);
 #else
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kSize, GlyphAtlas::kSize, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, side, side, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
@@ -109,18 +120,13 @@ bool UiBatch::Init(std::string& error) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    UploadAtlasRows(0, GlyphAtlas::kSize);
-    upload_.clear();
-    upload_.shrink_to_fit();  // later uploads are a few rows
-    int first = 0, end = 0;
-    atlas_.TakeDirty(first, end);  // all of it just went up
-    return true;
 }
 
 void UiBatch::UploadAtlasRows(int first, int end) {
     if (end <= first) return;
-    const std::size_t texels = std::size_t(end - first) * GlyphAtlas::kSize;
-    const uint8_t* a = &atlas_.coverage()[std::size_t(first) * GlyphAtlas::kSize];
+    const int side = atlas_.size();
+    const std::size_t texels = std::size_t(end - first) * std::size_t(side);
+    const uint8_t* a = &atlas_.coverage()[std::size_t(first) * std::size_t(side)];
     glBindTexture(GL_TEXTURE_2D, atlasTex_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 #if defined(__EMSCRIPTEN__)
@@ -129,11 +135,11 @@ void UiBatch::UploadAtlasRows(int first, int end) {
         upload_[i * 2] = 255;
         upload_[i * 2 + 1] = a[i];
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, GlyphAtlas::kSize, end - first, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, side, end - first, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
                     upload_.data());
 #else
     (void)texels;
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, GlyphAtlas::kSize, end - first, GL_RED, GL_UNSIGNED_BYTE, a);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, side, end - first, GL_RED, GL_UNSIGNED_BYTE, a);
 #endif
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
@@ -447,7 +453,10 @@ void UiBatch::End(const PixelRegion* only) {
     if (only && only->empty()) return;
     int first = 0, last = 0;
     atlas_.TakeDirty(first, last);
+    const bool grown = atlasTexSize_ != atlas_.size();
+    if (grown) SizeAtlasTexture();  // every row is dirty then
     UploadAtlasRows(first, last);
+    if (grown) upload_ = {};
 
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);

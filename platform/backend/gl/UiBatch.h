@@ -111,6 +111,8 @@ private:
     void FillConvex(std::vector<Vec2>& pts, uint32_t col);
     // A closed outline of thickness t along pts.
     void StrokeClosed(const std::vector<Vec2>& pts, uint32_t col, float t);
+    // (Re)makes the atlas texture at the atlas's size.
+    void SizeAtlasTexture();
     void UploadAtlasRows(int first, int end);
     void RoundedRectPath(Vec2 p0, Vec2 p1, float rounding);
     void CirclePath(Vec2 centre, float radius);
@@ -118,6 +120,7 @@ private:
     GlRenderer& renderer_;
     GlyphAtlas atlas_;
     unsigned program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0, atlasTex_ = 0;
+    int atlasTexSize_ = 0;
     int uScreen_ = -1, uTex_ = -1;
     int width_ = 0, height_ = 0;
     unsigned texture_ = 0;
