@@ -15,7 +15,10 @@ void DynamicResolution::Fix(float scale) {
 
 float DynamicResolution::Update(double drawMs, double budgetMs) {
     if (fixed_ || !std::isfinite(drawMs) || budgetMs <= 0) return scale_;
-    smooth_ = smooth_ > 0 ? smooth_ + (drawMs - smooth_) * 0.15 : drawMs;
+    // A frame counts for at most half again what frames have been costing: a few very long ones
+    // in a row (the driver building what a room shows for the first time) barely move it, while
+    // frames that stay long still lift it past the budget within ten or so.
+    smooth_ = smooth_ > 0 ? smooth_ + (std::min(drawMs, smooth_ * 1.5) - smooth_) * 0.15 : drawMs;
     if (blocked_ > 0) --blocked_;
     if (wait_ > 0) {
         --wait_;

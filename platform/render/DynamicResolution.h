@@ -4,6 +4,8 @@
 // raising waits longer than lowering so it does not swing back and forth. A step down that did
 // not make frames cheaper (stretching the smaller picture back up has a cost of its own, which on
 // a software renderer can outweigh the pixels saved) is undone and not tried again for a while.
+// The first frames of a scene, which pay for building the driver's pipelines, are not shown to it
+// (see DesktopFrontEnd).
 #pragma once
 
 namespace wumple::platform {

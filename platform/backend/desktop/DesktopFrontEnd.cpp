@@ -376,7 +376,10 @@ void DesktopFrontEnd::Render(Engine& engine) {
     // The swap waits for a software renderer's threads, so this is what the frame cost.
     const double drawn = double(SDL_GetPerformanceCounter() - start) * tickMs;
     frameStats_.Add(interval, drawn);
-    resolution_.Update(drawn, frameBudgetMs);
+    // A scene's first frames pay for building what the driver draws it with: that is no
+    // measure of what its frames cost.
+    if (scene != costedScene_) costedScene_ = scene, sceneFrames_ = 0;
+    if (scene && ++sceneFrames_ > kUncostedFrames) resolution_.Update(drawn, frameBudgetMs);
 }
 
 bool DesktopFrontEnd::BeginTarget(int w, int h) {

@@ -148,6 +148,10 @@ private:
     bool rendered_ = false;           // shot_ holds the last captured frame
     bool uiWarmed_ = false;
     bool sceneShown_ = false;  // a frame of a scene was drawn
+    // Frames of the scene drawn, for the dynamic resolution (see Render).
+    static constexpr int kUncostedFrames = 60;
+    const Scene* costedScene_ = nullptr;
+    int sceneFrames_ = 0;
     int shotW_ = 0, shotH_ = 0;
     uint64_t lastFrameTicks_ = 0;
     FrameStats frameStats_;

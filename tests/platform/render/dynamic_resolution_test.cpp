@@ -42,6 +42,18 @@ TEST(DynamicResolution, ComesBackUpWhenThereIsRoomAndNotAfterOneSlowFrame) {
     EXPECT_FLOAT_EQ(r.scale(), 1.0f);
 }
 
+// A few very long frames in a row (the driver building what a room shows for the first time)
+// are a hiccup as well. Where a smaller scale costs more than the full one, a step taken for them
+// would look as if it paid, against the long frames, and stay.
+TEST(DynamicResolution, AShortRunOfVeryLongFramesIsAHiccupToo) {
+    DynamicResolution r;
+    for (int i = 0; i < 1000; ++i) {
+        const bool building = i >= 100 && i < 106;
+        r.Update(building ? 120.0 : r.scale() < 1.0f ? 11.0 : 8.0, 1000.0 / 60.0);
+    }
+    EXPECT_FLOAT_EQ(r.scale(), 1.0f);
+}
+
 // Where the stretch back up costs more than the pixels saved, a smaller scale only blurs: the
 // step is undone and the picture stays sharp.
 TEST(DynamicResolution, AStepThatDoesNotPayIsUndone) {
