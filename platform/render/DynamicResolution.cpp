@@ -9,8 +9,8 @@ void DynamicResolution::Fix(float scale) {
     fixed_ = scale > 0;
     scale_ = fixed_ ? scale : kMax;
     smooth_ = 0;
-    wait_ = roomy_ = blocked_ = 0;
-    trial_ = false;
+    wait_ = roomy_ = blocked_ = fitting_ = probeBlocked_ = 0;
+    trial_ = probe_ = false;
 }
 
 float DynamicResolution::Update(double drawMs, double budgetMs) {
@@ -20,9 +20,20 @@ float DynamicResolution::Update(double drawMs, double budgetMs) {
     // frames that stay long still lift it past the budget within ten or so.
     smooth_ = smooth_ > 0 ? smooth_ + (std::min(drawMs, smooth_ * 1.5) - smooth_) * 0.15 : drawMs;
     if (blocked_ > 0) --blocked_;
+    if (probeBlocked_ > 0) --probeBlocked_;
     if (wait_ > 0) {
         --wait_;
         return scale_;
+    }
+    if (probe_) {
+        probe_ = false;
+        if (smooth_ > budgetMs * 0.9) {
+            scale_ = previous_;
+            smooth_ = 0;
+            wait_ = kSettleFrames;
+            probeBlocked_ = kBlockFrames;
+            return scale_;
+        }
     }
     if (trial_) {
         trial_ = false;
@@ -48,11 +59,15 @@ float DynamicResolution::Update(double drawMs, double budgetMs) {
     }
     // Room enough that the step up (about a fifth more pixels) still fits.
     roomy_ = smooth_ < budgetMs * 0.55 ? roomy_ + 1 : 0;
-    if (roomy_ >= kRaiseFrames && scale_ < kMax) {
+    fitting_ = scale_ < kMax && smooth_ <= budgetMs * 0.9 ? fitting_ + 1 : 0;
+    const bool probe = fitting_ >= kProbeFrames && probeBlocked_ == 0;
+    if ((roomy_ >= kRaiseFrames || probe) && scale_ < kMax) {
+        probe_ = roomy_ < kRaiseFrames;  // kept only if frames still fit
+        previous_ = scale_;
         scale_ = std::min(kMax, std::round((scale_ + kStep) * 10.0f) / 10.0f);
         smooth_ = 0;
         wait_ = kSettleFrames;
-        roomy_ = 0;
+        roomy_ = fitting_ = 0;
     }
     return scale_;
 }

@@ -62,6 +62,35 @@ TEST(DynamicResolution, AStepThatDoesNotPayIsUndone) {
     EXPECT_FLOAT_EQ(r.scale(), 1.0f);
 }
 
+// Frames that grew long for a while (the host busy) take the scale down, and rightly. Once they
+// are quick again, a smaller scale that costs more than the full one (the stretched copy) fits
+// the budget without the room a step up waits for; the step is tried anyway, and kept while
+// frames fit. Where the step up does not fit, it is undone.
+TEST(DynamicResolution, ASmallerScaleThatOnlyFitsStillTriesTheStepUp) {
+    const double budget = 1000.0 / 60.0;
+    struct Case {
+        const char* what;
+        double aboveFloorMs, fullMs;  // frames at the floor cost 11 ms
+        float settles;
+        double shareAtTheEnd;  // of the last 2,000 frames, at `settles`
+    } cases[] = {
+        {"the larger scales are cheaper: back to the full one", 11, 8, 1.0f, 0.5},
+        {"every step up runs long: back down each time", 16, 16, DynamicResolution::kMin, 0.9},
+    };
+    for (const Case& c : cases) {
+        DynamicResolution r;
+        for (int i = 0; i < 200; ++i) r.Update(40.0 * r.scale() * r.scale(), budget);
+        ASSERT_FLOAT_EQ(r.scale(), DynamicResolution::kMin) << c.what;
+        int at = 0;
+        for (int i = 0; i < 4000; ++i) {
+            const float s = r.scale();
+            r.Update(s >= 1.0f ? c.fullMs : s > DynamicResolution::kMin ? c.aboveFloorMs : 11.0, budget);
+            at += i >= 2000 && r.scale() == c.settles;
+        }
+        EXPECT_GT(at, int(2000 * c.shareAtTheEnd)) << c.what;
+    }
+}
+
 TEST(DynamicResolution, AFixedScaleStaysWhateverFramesCost) {
     DynamicResolution r;
     r.Fix(0.75f);
