@@ -25,25 +25,19 @@ float DynamicResolution::Update(double drawMs, double budgetMs) {
         --wait_;
         return scale_;
     }
+    // A step up on probation that ran long, or a step down that did not pay, goes back.
     if (probe_) {
         probe_ = false;
         if (smooth_ > budgetMs * 0.9) {
-            scale_ = previous_;
-            smooth_ = 0;
-            wait_ = kSettleFrames;
             probeBlocked_ = kBlockFrames;
-            return scale_;
+            return MoveTo(previous_);
         }
     }
     if (trial_) {
         trial_ = false;
         if (smooth_ > beforeMs_ * 0.95) {
-            scale_ = previous_;
-            smooth_ = 0;
-            wait_ = kSettleFrames;
             blocked_ = kBlockFrames;
-            roomy_ = 0;
-            return scale_;
+            return MoveTo(previous_);
         }
     }
     // Past nine tenths of the budget the next hiccup drops a frame.
@@ -51,11 +45,7 @@ float DynamicResolution::Update(double drawMs, double budgetMs) {
         trial_ = true;
         previous_ = scale_;
         beforeMs_ = smooth_;
-        scale_ = std::max(kMin, std::round((scale_ - kStep) * 10.0f) / 10.0f);
-        smooth_ = 0;
-        wait_ = kSettleFrames;
-        roomy_ = 0;
-        return scale_;
+        return MoveTo(std::max(kMin, std::round((scale_ - kStep) * 10.0f) / 10.0f));
     }
     // Room enough that the step up (about a fifth more pixels) still fits.
     roomy_ = smooth_ < budgetMs * 0.55 ? roomy_ + 1 : 0;
@@ -64,11 +54,18 @@ float DynamicResolution::Update(double drawMs, double budgetMs) {
     if ((roomy_ >= kRaiseFrames || probe) && scale_ < kMax) {
         probe_ = roomy_ < kRaiseFrames;  // kept only if frames still fit
         previous_ = scale_;
-        scale_ = std::min(kMax, std::round((scale_ + kStep) * 10.0f) / 10.0f);
-        smooth_ = 0;
-        wait_ = kSettleFrames;
-        roomy_ = fitting_ = 0;
+        return MoveTo(std::min(kMax, std::round((scale_ + kStep) * 10.0f) / 10.0f));
     }
+    return scale_;
+}
+
+float DynamicResolution::MoveTo(float scale) {
+    // What frames cost, and how long they fitted, is measured afresh at the new scale after it
+    // has settled.
+    scale_ = scale;
+    smooth_ = 0;
+    wait_ = kSettleFrames;
+    roomy_ = fitting_ = 0;
     return scale_;
 }
 

@@ -25,6 +25,8 @@ public:
     float Update(double drawMs, double budgetMs);
 
 private:
+    float MoveTo(float scale);
+
     float scale_ = kMax;
     bool fixed_ = false;
     double smooth_ = 0;

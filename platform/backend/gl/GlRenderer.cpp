@@ -213,7 +213,7 @@ bool GlRenderer::Init(std::string& error, Log* log) {
     log_ = log;
     for (bool& b : meshBroken_) b = false;
     if (!BuildMeshProgram(kDefaultVariant, error)) return false;
-    particleBroken_ = false;  // its program is built when particles are first drawn
+    particleBroken_ = false;  // its program is built in the loading screen's idle time (WarmUp)
 
     // The default particle: a white dot with a soft edge, tinted per particle.
     constexpr int kDot = 64;
@@ -339,6 +339,12 @@ bool GlRenderer::WarmUp() {
         {Shading::Unlit, 1, false}, {Shading::Unlit, -1, false}, {Shading::Unlit, 0, false},
         {Shading::Lit, -1, true},   {Shading::Lit, 0, true},
     };
+    // Then the particles' program, so the first hearts of a game do not wait for it.
+    if (isReady() && warmed_ == std::size(kSteps)) {
+        ++warmed_;
+        ParticleProgramReady();
+        return true;
+    }
     if (!isReady() || warmed_ >= std::size(kSteps)) {
         warmMesh_.reset();
         for (auto& t : warmTextures_) t.reset();

@@ -81,7 +81,8 @@ public:
     bool cullBackFaces = false;
 
     // Readies what the first frames of a room draw with (the common mesh programs, and the code a
-    // software renderer builds for each state they draw in), one piece a call, so a loading
+    // software renderer builds for each state they draw in), then the particles' program, one
+    // piece a call, so a loading
     // screen can spend the time it waits on it. Draws nothing visible into the bound
     // framebuffer. False once nothing is left.
     bool WarmUp();
@@ -169,7 +170,7 @@ private:
     const MeshProgram* current_ = nullptr;
     FrameUniforms frameUniforms_;
     float normalSign_ = 1.0f;
-    ParticleProgram particleProgram_;  // built on first use: many screens show no particles
+    ParticleProgram particleProgram_;  // built by WarmUp, or when particles are first drawn
     bool particleBroken_ = false;
     unsigned dotTexture_ = 0;
     unsigned particleVao_ = 0, particleVbo_ = 0, particleIbo_ = 0;

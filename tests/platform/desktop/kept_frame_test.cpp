@@ -14,6 +14,29 @@ int DifferentPixels(const Image& a, const Image& b) {
     return n;
 }
 
+struct Change {
+    const char* what;
+    std::function<void()> apply;
+};
+
+// Each change in turn: the frame drawn again only where it changed must be the very frame a
+// whole redraw gives. Returns the share of the 3D pass each partial frame drew again.
+std::vector<float> EachKeptFrameIsTheWholeOne(DesktopFrontEnd& fe, const std::function<Image(const std::string&)>& shoot,
+                                              const std::string& name, const std::vector<Change>& changes) {
+    std::vector<float> redrawn;
+    for (const Change& c : changes) {
+        c.apply();
+        Image part = shoot(name + "_part");
+        redrawn.push_back(fe.renderer().stats().redrawn);
+        EXPECT_LT(redrawn.back(), 0.5f) << c.what;
+        fe.RedrawAll();
+        Image whole = shoot(name + "_whole");
+        EXPECT_FLOAT_EQ(fe.renderer().stats().redrawn, 1.0f) << c.what;
+        EXPECT_EQ(DifferentPixels(part, whole), 0) << c.what;
+    }
+    return redrawn;
+}
+
 TEST_F(DesktopTest, OnlyWhatChangedIsDrawnAgainAndTheFrameIsTheSame) {
     MeshRenderer *mover = nullptr, *tinted = nullptr, *hidden = nullptr, *pane = nullptr;
     Build([&](Scene& s) {
@@ -34,27 +57,15 @@ TEST_F(DesktopTest, OnlyWhatChangedIsDrawnAgainAndTheFrameIsTheSame) {
     Shoot("kept_still");
     EXPECT_FLOAT_EQ(fe.renderer().stats().redrawn, 0.0f);
 
-    struct Change {
-        const char* what;
-        std::function<void()> apply;
-    };
-    const Change changes[] = {
+    const std::vector<Change> changes = {
         {"moved behind the see-through pane", [&] { mover->gameObject()->transform().localPosition = {-0.2f, 0.1f, 0}; }},
         {"tinted", [&] { tinted->sharedMaterial->color = Color(1, 1, 0); }},
         {"switched off", [&] { hidden->gameObject()->SetActive(false); }},
         {"the pane faded", [&] { pane->sharedMaterial->color.a = 0.8f; }},
     };
-    for (const Change& c : changes) {
-        c.apply();
-        Image part = Shoot("kept_part");
-        const float redrawn = fe.renderer().stats().redrawn;
-        EXPECT_GT(redrawn, 0.0f) << c.what;
-        EXPECT_LT(redrawn, 0.5f) << c.what;
-        fe.RedrawAll();
-        Image whole = Shoot("kept_whole");
-        EXPECT_FLOAT_EQ(fe.renderer().stats().redrawn, 1.0f) << c.what;
-        EXPECT_EQ(DifferentPixels(part, whole), 0) << c.what;
-    }
+    const std::vector<float> redrawn =
+        EachKeptFrameIsTheWholeOne(fe, [&](const std::string& n) { return Shoot(n); }, "kept", changes);
+    for (std::size_t i = 0; i < redrawn.size(); ++i) EXPECT_GT(redrawn[i], 0.0f) << changes[i].what;
 
     // A moved camera sees everything anew.
     Camera::Main(t.scene())->gameObject()->transform().localPosition = {0.1f, 0, -4};
@@ -84,11 +95,7 @@ TEST_F(DesktopTest, TheUiIsDrawnAgainOnlyWhereItChangedAndTheFrameIsTheSame) {
     Shoot("ui_kept_still");
     EXPECT_FLOAT_EQ(fe.renderer().stats().redrawn, 0.0f);
 
-    struct Change {
-        const char* what;
-        std::function<void()> apply;
-    };
-    const Change changes[] = {
+    const std::vector<Change> changes = {
         {"a shape moved", [&] { x = 60; }},
         {"a shape faded", [&] { alpha = 0.9f; }},
         {"a card went away", [&] { card = false; }},
@@ -96,14 +103,7 @@ TEST_F(DesktopTest, TheUiIsDrawnAgainOnlyWhereItChangedAndTheFrameIsTheSame) {
              box->gameObject()->transform().localRotation = Quat::Euler({0, 30, 0});
          }},
     };
-    for (const Change& c : changes) {
-        c.apply();
-        Image part = Shoot("ui_kept_part");
-        EXPECT_LT(fe.renderer().stats().redrawn, 0.5f) << c.what;
-        fe.RedrawAll();
-        Image whole = Shoot("ui_kept_whole");
-        EXPECT_EQ(DifferentPixels(part, whole), 0) << c.what;
-    }
+    EachKeptFrameIsTheWholeOne(fe, [&](const std::string& n) { return Shoot(n); }, "ui_kept", changes);
     fe.drawUi = nullptr;
 }
 
